@@ -1,0 +1,118 @@
+// The console facade: the only way the program reaches the screen, the
+// keyboard and the configuration files.
+//
+// The screen is a 640x480 framebuffer of colour numbers 0-15 (the PC's VGA
+// mode 12h) with an 80-column, 30-row text grid of 8x16 cells laid over it.
+// Rows and columns count from 1; pixels from (0, 0) at the top left.
+// Behind the facade stands one backend, chosen at link time: the SDL2 window
+// (the program `galilean`) or the headless one (tests, `galilean-headless`).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace galilean {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 30;
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+inline constexpr int kKeyboardSlots = 16;  // keystrokes the buffer holds, as on a PC
+inline constexpr int kMaxTypedLine = 255;  // characters readNumbers accepts
+
+// Key codes. A keystroke is one character for text keys; function and cursor
+// keys are two characters, 0 and the PC scan code.
+namespace keys {
+inline constexpr char kEscape = 27;
+inline constexpr char kEnter = 13;
+inline constexpr char kBackspace = 8;
+inline constexpr char kTab = 9;
+inline constexpr unsigned char kF1 = 59;  // F1..F10 are 59..68
+inline constexpr unsigned char kF11 = 133;
+inline constexpr unsigned char kF12 = 134;
+inline constexpr unsigned char kHome = 71;
+inline constexpr unsigned char kUp = 72;
+inline constexpr unsigned char kPageUp = 73;
+inline constexpr unsigned char kLeft = 75;
+inline constexpr unsigned char kRight = 77;
+inline constexpr unsigned char kEnd = 79;
+inline constexpr unsigned char kDown = 80;
+inline constexpr unsigned char kPageDown = 81;
+inline constexpr unsigned char kInsert = 82;
+inline constexpr unsigned char kDelete = 83;
+}  // namespace keys
+
+// --- screen -------------------------------------------------------------------
+void setGraphicsMode();  // open the 640x480 16-colour screen and clear it
+void clearScreen();      // all pixels colour 0, all text cells blank, cursor (1, 1)
+void moveCursor(int row, int column);
+void writeText(std::string_view text);  // at the cursor, colour 15 on 0, whole cells
+void writeLine(std::string_view text);  // writeText, then end the line
+void writeNumber(double value);         // free form followed by one blank
+void writeNumberLine(double value);     // writeNumber, then end the line
+void writeFormatted(std::string_view pattern, double value);  // "##.##", "####", "###.#"
+
+// --- number text (pure) ----------------------------------------------------------
+std::string numberText(double value);                              // free form, no trailing blank
+std::string formattedText(std::string_view pattern, double value);  // what writeFormatted writes
+
+// --- pixels -------------------------------------------------------------------------
+// Coordinates are 16-bit pixel values passed as int; anything off the screen
+// is clipped. Colours are 0-15.
+void setPixel(int x, int y, int colour);
+std::int16_t getPixel(int x, int y);  // 0 off the screen
+void drawLine(int x1, int y1, int x2, int y2, int colour);  // both ends included
+void drawCircle(int x, int y, int radius, int colour);      // outline, square pixels
+
+// --- keyboard -----------------------------------------------------------------------
+// Returns the waiting keystroke, or "" at once when none waits. Each call lets
+// the backend show the frame and pace to the display.
+std::string pollKey();
+// Waits for one keystroke; nothing is echoed. Gives "" only when the program is ending.
+std::string waitKey();
+// Writes the prompt and "? ", reads a typed line of comma-separated numbers
+// into the variables (echo, Backspace, Enter), then ends the line. A wrong
+// line gives "Redo from start" and the prompt again. Returns false only when
+// the program is ending, in which case the variables are left unchanged.
+bool readNumbers(std::string_view prompt, std::span<double* const> variables);
+bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables);
+
+// --- text files -----------------------------------------------------------------------
+void openText(std::string_view fileName);  // fatal "File not found" when missing
+std::int16_t readInteger();                // fatal "Input past end of file" when none left
+double readReal();
+std::string readWord();
+void closeAll();
+
+// --- ending -------------------------------------------------------------------------------
+// The program ends cooperatively: terminate and the fatal file errors record
+// the ending, every wait and read returns at once from then on, and the
+// program's step loop returns to main, which closes the screen and exits with
+// exitStatus(). This keeps whole sessions runnable inside one test process.
+void terminate();  // status 0
+void fatalFileError(std::string_view message, std::string_view fileName);  // stderr, status 1
+void requestEnd(int status);  // used by backends: window closed, Ctrl+C, script done
+bool programEnding();
+int exitStatus();
+void closeConsole();  // called once by main after the program has ended
+
+// --- inspection, for backends, tests and the headless runner ---------------------------------
+struct Surface {
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour numbers, row major
+  std::array<char, kTextColumns * kTextRows> cells{};               // last character per cell
+  int cursorRow = 1;
+  int cursorColumn = 1;
+};
+const Surface& surface();
+std::string textRow(int row);  // the characters last written to row, trailing blanks removed
+bool pushKey(std::string_view keystroke);  // into the keyboard buffer; false when it is full
+int waitingKeys();
+void resetConsole();  // back to the state at program start (tests)
+
+}  // namespace galilean

@@ -1,0 +1,24 @@
+// The small set of hooks a console backend provides. Exactly one backend is
+// linked into each program: window_backend.cpp (SDL2) into `galilean`,
+// headless_backend.cpp into the tests and `galilean-headless`. No virtual
+// functions: the linker picks the implementation.
+#pragma once
+
+namespace galilean::backend {
+
+// setGraphicsMode: make the 640x480 screen visible (open the window the first time).
+void open();
+
+// pollKey, before it looks at the keyboard buffer: show the framebuffer, wait
+// for the next display refresh, and move new keystrokes into the buffer with
+// pushKey. Never blocks for longer than one refresh.
+void poll();
+
+// waitKey and readNumbers, while the keyboard buffer is empty: show the
+// framebuffer and sleep until a keystroke (or the end of the program) arrives.
+void wait();
+
+// Once, when the program has ended.
+void close();
+
+}  // namespace galilean::backend

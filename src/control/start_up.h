@@ -1,0 +1,16 @@
+// Start-up: the constants and view settings, the built-in tables, the
+// configuration files, then the program's steps until it ends.
+#pragma once
+
+#include "control/program_state.h"
+
+namespace galilean {
+
+// Steps 1 and 2 of start-up: constants, first view values and built-in tables.
+void setStartUpValues(ProgramState& state);
+// The whole program: start-up values, readConfiguration, then the start
+// dialogue and the animation until the program ends (terminate, a fatal file
+// error, the window closed). Returns then; main exits with exitStatus().
+void startUp(ProgramState& state);
+
+}  // namespace galilean

@@ -1,0 +1,11 @@
+// Galilean: an animated view of Jupiter and its four large moons.
+#include "console/console.h"
+#include "control/program_state.h"
+#include "control/start_up.h"
+
+int main() {
+  static galilean::ProgramState state;
+  galilean::startUp(state);
+  galilean::closeConsole();
+  return galilean::exitStatus();
+}
