@@ -1,0 +1,30 @@
+// The program's control hands on from step to step by returning the next
+// step to a loop, never by nested calls, so the call depth stays the same for
+// any number of frames and of new start dates.
+#pragma once
+
+#include "control/program_state.h"
+
+namespace galilean {
+
+enum class Step {
+  StartDialogue,  // ask for the start instant, increment and orientation
+  FullFrame,      // new ephemeris, picture redrawn, then a plain frame
+  PlainFrame,     // advance the instant, move the dots, rewrite row 2
+  PollCommands,   // one keystroke, one command
+  ChooseFrame,    // full redraw when the instant has drifted far enough
+  End,            // the program has ended (terminate, fatal error, window closed)
+};
+
+Step startDialogue(ProgramState& state);  // -> FullFrame, or End
+Step fullFrame(ProgramState& state);      // -> PlainFrame
+Step plainFrame(ProgramState& state);     // -> PollCommands
+Step pollCommands(ProgramState& state);   // -> ChooseFrame, StartDialogue (Escape), or End
+Step chooseFrame(ProgramState& state);    // -> FullFrame or PlainFrame
+
+// Runs one step and gives the next.
+Step runStep(ProgramState& state, Step step);
+// Runs steps from `first` until the program ends.
+void runProgram(ProgramState& state, Step first);
+
+}  // namespace galilean
