@@ -43,6 +43,46 @@ inline constexpr double kJ2000 = 2451545.0;               // JD of the epoch
 inline constexpr double kDaysPerCentury = 36525;
 }  // namespace constants
 
+// ---------------------------------------------------------------------------
+// Built-in tables, copied into the record by start-up.
+// ---------------------------------------------------------------------------
+namespace tables {
+// Mean elements of the Earth (0) and Jupiter (1), ecliptic and equinox of
+// J2000.0: [planet][element][power of T], value = c0 + c1 T + c2 T^2 + c3 T^3.
+// Elements: 0 a (AU), 1 e, 2 mean longitude, 3 inclination, 4 node,
+// 5 longitude of perihelion (degrees). The signs stand as published, the
+// positive c3 of the Earth's node included.
+inline constexpr double kElements[2][6][4] = {
+    {
+        {1.000001018, 0, 0, 0},
+        {0.01670862, -0.000042037, -0.0000001236, 0.00000000004},
+        {100.466449, 35999.3728519, -0.00000568, 0},
+        {0, 0.0130546, -0.00000931, -0.000000034},
+        {174.873174, -0.2410908, 0.00004067, 0.000001327},
+        {102.937348, 0.3225557, 0.00015026, 0.000000478},
+    },
+    {
+        {5.202603191, 0.0000001913, 0, 0},
+        {0.04849485, 0.000163244, -0.0000004719, -0.00000000197},
+        {34.351484, 3034.9056746, -0.00008501, -0.000000004},
+        {1.303270, -0.0019872, 0.00003318, 0.000000092},
+        {100.464441, 0.1766828, 0.00090387, -0.000007032},
+        {14.331309, 0.2155525, 0.00072252, -0.000004590},
+    },
+};
+// The satellites in their numbering: 0 Io, 1 Europa, 2 Ganymede, 3 Callisto.
+// Names keep their stored blanks: they set the legend's column layout.
+inline constexpr const char* kMoonNames[4] = {"Io    ", "Europa", "Ganymede ", "Callisto"};
+inline constexpr double kMoonMagnitudes[4] = {-1.68, -1.41, -2.09, -1.05};  // at unit distances
+inline constexpr std::int16_t kMoonColours[4] = {4, 9, 10, 15};           // red, light blue, light green, white
+// Tick and grid positions, 50 pixels apart, through Jupiter's centre (416, 240).
+inline constexpr std::int16_t kTickX[9] = {216, 266, 316, 366, 416, 466, 516, 566, 616};
+inline constexpr std::int16_t kTickY[7] = {90, 140, 190, 240, 290, 340, 390};
+// The satellite field: x minimum, x maximum, y minimum, y maximum.
+inline constexpr std::int16_t kFieldFrame[4] = {191, 639, 80, 400};
+inline constexpr const char* kOrientationLabels[2] = {"NORTH IS UP", "SOUTH IS UP"};
+}  // namespace tables
+
 // Palette numbers the program draws with (the standard 16-colour VGA set).
 namespace colours {
 inline constexpr std::int16_t kBlack = 0;

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "control/program_state.h"
+#include "control/start_up_values.h"
 
 namespace galilean {
 
-// Steps 1 and 2 of start-up: constants, first view values and built-in tables.
-void setStartUpValues(ProgramState& state);
 // The whole program: start-up values, readConfiguration, then the start
 // dialogue and the animation until the program ends (terminate, a fatal file
 // error, the window closed). Returns then; main exits with exitStatus().
