@@ -1,0 +1,20 @@
+// The animation cycle: fullFrame, plainFrame, pollCommands and chooseFrame
+// (declared with the other steps in program_steps.h) hand on to each other
+// through the step loop; refreshView and toggleGrid are plain calls.
+#pragma once
+
+#include "control/program_state.h"
+#include "control/program_steps.h"
+
+namespace galilean {
+
+// After a change of scale: the picture, the grid again if it is meant to be
+// shown, and the text rows. The ephemeris and the instant are not touched.
+void refreshView(ProgramState& state);
+
+// gridOn 1: switch it off by redrawing the picture and the text rows (the dot
+// memory is kept). gridOn 0: draw the nine vertical and seven horizontal grid
+// lines through the ticks in dark grey, nothing else.
+void toggleGrid(ProgramState& state);
+
+}  // namespace galilean

@@ -1,0 +1,67 @@
+#include "control/configuration.h"
+
+#include "console/console.h"
+
+namespace galilean {
+
+namespace {
+
+// EYEPIECE.TXT: the count, cut to the table's 20 entries (the rest of the
+// file stays unread); a count of 0 or less reads no entries. The entries'
+// values are taken as they stand: the eyepiece view refuses the unusable ones.
+void readEyepieces(ProgramState& state) {
+  openText("EYEPIECE.TXT");
+  if (programEnding()) return;
+  std::int16_t count = readInteger();
+  if (programEnding()) return;
+  if (count > constants::kMaxEyepieces) count = constants::kMaxEyepieces;
+  state.eyepieceCount = count;
+  for (std::int16_t i = 0; i < count; ++i) {
+    EyepieceEntry& entry = state.eyepieceTable[i];
+    entry.eyepieceName = readWord();
+    entry.apparentField = readReal();
+    entry.focalLength = readReal();
+    if (programEnding()) return;
+  }
+  closeAll();
+}
+
+// OBJFL.TXT: inches to millimetres with the single-precision factor 25.4, so
+// 80 inches give 2031.99997 mm. Not greater than 0 (NaN included) gives the
+// 80-inch default 2032 mm; then anything above 10000 mm is cut to 10000.
+void readObjectiveFocalLength(ProgramState& state) {
+  openText("OBJFL.TXT");
+  if (programEnding()) return;
+  double focalLength = readReal() * constants::kInchToMm;
+  if (programEnding()) return;
+  closeAll();
+  if (!(focalLength > 0)) focalLength = constants::kDefaultObjectiveFocalLength;
+  if (focalLength > constants::kMaxObjectiveFocalLength) focalLength = constants::kMaxObjectiveFocalLength;
+  state.objectiveFocalLength = focalLength;
+}
+
+// GRS.TXT: degrees to radians with the stored kDegToRad. 0 to 360 degrees are
+// kept, both ends included (360 x kDegToRad is exactly kTwoPi); below 0, above
+// 360 or not a number gives 77 degrees.
+void readGrsLongitude(ProgramState& state) {
+  openText("GRS.TXT");
+  if (programEnding()) return;
+  double longitude = readReal() * state.kDegToRad;
+  if (programEnding()) return;
+  closeAll();
+  if (!(longitude >= 0)) longitude = 77 * state.kDegToRad;
+  if (longitude > 2 * state.kPi) longitude = 77 * state.kDegToRad;
+  state.grsLongitude = longitude;
+}
+
+}  // namespace
+
+void readConfiguration(ProgramState& state) {
+  readEyepieces(state);
+  if (programEnding()) return;
+  readObjectiveFocalLength(state);
+  if (programEnding()) return;
+  readGrsLongitude(state);
+}
+
+}  // namespace galilean

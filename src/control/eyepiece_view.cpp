@@ -1,0 +1,130 @@
+#include "control/eyepiece_view.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "console/console.h"
+#include "display/dots.h"
+#include "display/picture.h"
+#include "display/status_lines.h"
+
+namespace galilean {
+
+namespace {
+
+constexpr std::string_view kPanelBlanks = "                      ";  // columns 1 to 22
+constexpr int kPanelFirstRow = 7;
+constexpr int kPanelLastRow = 30;
+constexpr int kFieldCircleRadius = 150;  // pixels: the true field is 300 pixels across
+constexpr int kLetterA = 65;
+
+// The worked figures of one eyepiece on the telescope.
+struct EyepieceFigures {
+  double power = 0;      // objective focal length / eyepiece focal length
+  double trueField = 0;  // arc seconds: apparent field / power
+  double scale = 0;      // pixels per disc unit that make the true field 300 pixels wide
+};
+
+// A disc unit seen from jupiterDistance AU subtends 1 / jupiterDistance arc
+// seconds, so 300 pixels span the true field when
+//   scale = 300 / (true field x jupiterDistance).
+EyepieceFigures eyepieceFigures(const ProgramState& state, const EyepieceEntry& entry) {
+  EyepieceFigures figures;
+  double apparentFieldArcsec = entry.apparentField * 3600;
+  figures.power = state.objectiveFocalLength / entry.focalLength;
+  figures.trueField = apparentFieldArcsec / figures.power;
+  figures.scale = 300 / (figures.trueField * state.jupiterDistance);
+  return figures;
+}
+
+bool finitePositive(double value) { return std::isfinite(value) && value > 0; }
+
+// Letters A to T choose entries 0 to 19, lower case as upper case. A letter
+// is refused when its entry was not read from the file, or when the entry
+// cannot give a picture (a focal length or apparent field of 0, negative or
+// not a number would divide by zero or give no usable scale).
+bool chooseEyepiece(const ProgramState& state, int& index, EyepieceFigures& figures) {
+  int code = static_cast<unsigned char>(state.keyText[0]);
+  if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+  index = code - kLetterA;
+  if (index < 0 || index >= constants::kMaxEyepieces || index >= state.eyepieceCount) return false;
+  const EyepieceEntry& entry = state.eyepieceTable[index];
+  if (entry.focalLength == 0 || entry.apparentField == 0) return false;
+  figures = eyepieceFigures(state, entry);
+  return finitePositive(figures.power) && finitePositive(figures.trueField) && finitePositive(figures.scale);
+}
+
+void writeMenu(const ProgramState& state) {
+  moveCursor(kPanelFirstRow, 1);
+  writeLine("Press key in < > to");
+  writeLine("select eyepiece. Press");
+  writeLine("<ESC> to skip.");
+  for (std::int16_t i = 0; i < state.eyepieceCount && i < constants::kMaxEyepieces; ++i) {
+    const char letter = static_cast<char>(kLetterA + i);
+    writeText("<");
+    writeText(std::string_view(&letter, 1));
+    writeText("> ");
+    writeLine(state.eyepieceTable[i].eyepieceName);
+  }
+}
+
+void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures) {
+  state.gridOn = 0;
+  state.scale = figures.scale;
+  redrawPicture(state);
+  resetDots(state);
+  writeInstantLine(state);
+  writeSatelliteLines(state);
+  writeKeyLegend(state);  // leaves the cursor at row 18, column 1
+  writeLine(state.eyepieceTable[index].eyepieceName);
+  writeText("Power: ");
+  writeFormatted("####", figures.power);
+  writeLine("");
+  writeText("FOV: ");
+  writeFormatted("####", figures.trueField);
+  writeLine(" Arc Sec");
+  ScreenPoint centre = toScreen(state, 0, 0);  // Jupiter's centre pixel
+  drawCircle(centre.x, centre.y, kFieldCircleRadius, colours::kLightBlue);
+}
+
+}  // namespace
+
+void clearLegendPanel() {
+  for (int row = kPanelFirstRow; row <= kPanelLastRow; ++row) {
+    moveCursor(row, 1);
+    writeText(kPanelBlanks);
+  }
+  moveCursor(kPanelFirstRow, 1);
+}
+
+void eyepieceMenu(ProgramState& state) {
+  for (;;) {
+    writeMenu(state);
+    do {
+      if (programEnding()) return;
+      state.keyText = pollKey();
+    } while (state.keyText.empty());
+    if (state.keyText.size() == 1 && state.keyText[0] == keys::kEscape) {
+      clearLegendPanel();
+      writeInstantLine(state);
+      writeSatelliteLines(state);
+      writeKeyLegend(state);
+      return;
+    }
+    int index = 0;
+    EyepieceFigures figures;
+    if (chooseEyepiece(state, index, figures)) {
+      showEyepiece(state, index, figures);
+      return;
+    }
+  }
+}
+
+void eyepieceKeyRow(ProgramState& state) {
+  clearLegendPanel();
+  eyepieceMenu(state);
+  writeInstantLine(state);
+  writeKeyLegend(state);
+}
+
+}  // namespace galilean

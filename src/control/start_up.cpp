@@ -1,0 +1,20 @@
+#include "control/start_up.h"
+
+#include "console/console.h"
+#include "control/configuration.h"
+#include "control/program_steps.h"
+
+namespace galilean {
+
+// Constants and tables first, then the three files, all before the screen is
+// switched to graphics, so a missing or short file ends the program with its
+// message before any window opens. The start dialogue then leads into the
+// animation; the step loop returns once the program is ending.
+void startUp(ProgramState& state) {
+  setStartUpValues(state);
+  readConfiguration(state);
+  if (programEnding()) return;
+  runProgram(state, Step::StartDialogue);
+}
+
+}  // namespace galilean
