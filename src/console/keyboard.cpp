@@ -1,0 +1,81 @@
+// The keyboard buffer: first in, first out, 16 keystrokes, as on a PC; a
+// key pressed while it is full is dropped. A keystroke is one character, or
+// two with the first 0 and the second the PC scan code.
+#include "console/keyboard.h"
+
+#include <array>
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/console_backend.h"
+
+namespace galilean {
+namespace {
+
+struct Keystroke {
+  std::array<char, 2> characters{};
+  std::uint8_t length = 0;
+};
+
+struct KeyBuffer {
+  std::array<Keystroke, kKeyboardSlots> slots{};
+  int first = 0;  // the oldest keystroke
+  int count = 0;
+};
+
+KeyBuffer buffer;
+
+// The oldest keystroke, or "" when none waits. Keystrokes are at most two
+// characters, so the string stays in its own small buffer.
+std::string popKey() {
+  if (buffer.count == 0) {
+    return {};
+  }
+  const Keystroke& key = buffer.slots[buffer.first];
+  std::string text(key.characters.data(), key.length);
+  buffer.first = (buffer.first + 1) % kKeyboardSlots;
+  --buffer.count;
+  return text;
+}
+
+}  // namespace
+
+bool pushKey(std::string_view keystroke) {
+  const bool wellFormed = keystroke.size() == 1 || (keystroke.size() == 2 && keystroke[0] == '\0');
+  if (!wellFormed || buffer.count == kKeyboardSlots) {
+    return false;
+  }
+  Keystroke& slot = buffer.slots[(buffer.first + buffer.count) % kKeyboardSlots];
+  slot.length = static_cast<std::uint8_t>(keystroke.size());
+  slot.characters[0] = keystroke[0];
+  slot.characters[1] = keystroke.size() == 2 ? keystroke[1] : '\0';
+  ++buffer.count;
+  return true;
+}
+
+int waitingKeys() { return buffer.count; }
+
+void resetKeyboard() { buffer = KeyBuffer{}; }
+
+std::string pollKey() {
+  if (programEnding()) {
+    return {};
+  }
+  backend::poll();
+  if (programEnding()) {
+    return {};
+  }
+  return popKey();
+}
+
+std::string waitKey() {
+  while (!programEnding()) {
+    if (buffer.count > 0) {
+      return popKey();
+    }
+    backend::wait();
+  }
+  return {};
+}
+
+}  // namespace galilean

@@ -1,0 +1,103 @@
+// readNumbers: a typed line of comma-separated numbers, as a PC BASIC's
+// INPUT statement takes it. The prompt and "? " are written, the keys are
+// echoed at the cursor (Backspace takes back the last character, also
+// across a row the line has wrapped onto), Enter ends the line. A line that
+// does not hold exactly one number per variable gives "Redo from start" and
+// the prompt again on the next row.
+#include <array>
+#include <vector>
+
+#include "console/console.h"
+#include "console/surface.h"
+#include "console/typed_line.h"
+
+namespace galilean {
+namespace {
+
+constexpr std::string_view kPromptEnd = "? ";
+constexpr std::string_view kRedo = "Redo from start";
+constexpr int kSmallCount = 8;  // variables parsed without a heap buffer
+
+// The cell before the cursor, wrapping back to column 80 of the row above.
+void backOneCell() {
+  const Surface& s = surface();
+  if (s.cursorColumn > 1) {
+    moveCursor(s.cursorRow, s.cursorColumn - 1);
+  } else if (s.cursorRow > 1) {
+    moveCursor(s.cursorRow - 1, kTextColumns);
+  }
+}
+
+// Reads one line into text; false when the program ends meanwhile.
+bool readLine(std::array<char, kMaxTypedLine>& text, int& length) {
+  length = 0;
+  for (;;) {
+    const std::string key = waitKey();
+    if (key.empty()) {
+      return false;  // only when the program is ending
+    }
+    if (key.size() != 1) {
+      continue;  // function and cursor keys
+    }
+    const char c = key[0];
+    if (c == keys::kEnter) {
+      return true;
+    }
+    if (c == keys::kBackspace) {
+      if (length > 0) {
+        --length;
+        backOneCell();
+        writeCell(surface().cursorRow, surface().cursorColumn, ' ');
+      }
+      continue;
+    }
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) {
+      continue;  // Escape, Tab and the other control keys
+    }
+    if (length < kMaxTypedLine) {
+      text[length++] = c;
+      writeText(std::string_view(&c, 1));
+    }
+  }
+}
+
+bool readInto(std::string_view prompt, std::span<double* const> variables, std::span<double> values) {
+  std::array<char, kMaxTypedLine> text{};
+  for (;;) {
+    if (programEnding()) {
+      return false;
+    }
+    writeText(prompt);
+    writeText(kPromptEnd);
+    int length = 0;
+    if (!readLine(text, length)) {
+      return false;
+    }
+    endLine();
+    if (parseTypedNumbers(std::string_view(text.data(), length), values)) {
+      for (std::size_t i = 0; i < variables.size(); ++i) {
+        *variables[i] = values[i];
+      }
+      return true;
+    }
+    writeLine(kRedo);
+  }
+}
+
+}  // namespace
+
+bool readNumbers(std::string_view prompt, std::span<double* const> variables) {
+  if (variables.size() <= kSmallCount) {
+    std::array<double, kSmallCount> values{};
+    return readInto(prompt, variables, std::span<double>(values.data(), variables.size()));
+  }
+  std::vector<double> values(variables.size());
+  return readInto(prompt, variables, values);
+}
+
+bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables) {
+  return readNumbers(prompt, std::span<double* const>(variables.begin(), variables.size()));
+}
+
+}  // namespace galilean
