@@ -1,0 +1,167 @@
+// galilean-headless: the whole program without a window, driven by a script.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "control/program_state.h"
+#include "control/start_up.h"
+#include "script.h"
+#include "script_driver.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage: galilean-headless [--dir DIR] SCRIPT
+       galilean-headless --help
+
+Runs Galilean without a window: start-up, the start dialogue and the
+animation, with the keystrokes taken from SCRIPT (a file, or - for standard
+input). The program reads EYEPIECE.TXT, OBJFL.TXT and GRS.TXT in DIR (default:
+the current folder). Relative output files of the script are written from
+the folder galilean-headless was started in, not from DIR.
+
+Script lines, one command a line, run in order:
+  key K ...     one keystroke per blank-separated token: a single character,
+                or one of the names <ESC> <ENTER> <BACKSPACE> <TAB> <SPACE>
+                <F1>..<F12> <UP> <DOWN> <LEFT> <RIGHT> <HOME> <END> <PGUP>
+                <PGDN> <INS> <DEL> (in either case)
+  type TEXT     the characters of TEXT (everything after one blank), then Enter
+  frames N      the program draws N more frames: the next N polls of the
+                keyboard find nothing (N from 0 to 1000000000). If the program
+                waits for a key during the count, it draws no frames, so the
+                rest of the count is dropped and the script goes on there.
+  png FILE      write the screen as it stands: a 640x480 PNG, 4-bit indexed
+                in the standard 16-colour VGA palette (index = colour number)
+  text FILE     write the 30 text rows: the characters last written to each
+                cell, trailing blanks removed (- for standard output)
+  state FILE    write the program record as one JSON object, each field by
+                its name (- for standard output). Numbers have 17 significant
+                digits; numbers that are not finite are the strings "NaN",
+                "Infinity", "-Infinity"; tables are arrays; bytes of strings
+                outside printable ASCII are escaped as \u00XX.
+A line whose first non-blank character is # is a comment; blank lines are
+skipped. Elsewhere # is an ordinary character (key # presses it).
+
+The program gets the keystrokes one at a time, as it asks for keys; png, text
+and state lines run as soon as the keystrokes before them have been taken.
+Output files appear whole or not at all (written to a temporary file, then
+renamed). When the script is done, the next time the program asks for a key
+it ends with status 0, as if the window had been closed.
+
+Exit status:
+  0  the script ran to its end, or the program ended itself (Q, the Julian
+     Day conversion)
+  1  the program's own fatal file errors (File not found, Input past end of
+     file), with their message on standard error
+  2  a bad command line, a script that cannot be read, a bad script line
+     (unknown command or key name, bad frames count, missing file name;
+     the whole script is checked before anything runs), a DIR that cannot be
+     entered, or an output file that cannot be written; the message names
+     the line
+
+Example: the first frame of 1992 December 16, 0 h UT, one hour a frame,
+north up, and the picture five frames later:
+  key D
+  type 12,16,1992
+  type 0
+  type 3600
+  key n
+  png first.png
+  frames 5
+  png later.png
+  text -
+)";
+
+int usageError(const char* problem) {
+  std::fprintf(stderr, "galilean-headless: %s\nUsage: galilean-headless [--dir DIR] SCRIPT (--help for more)\n",
+               problem);
+  return 2;
+}
+
+bool readScriptText(const std::string& name, std::string& text) {
+  std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+  if (file == nullptr) return false;
+  char buffer[4096];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+  const bool ok = std::ferror(file) == 0;
+  if (file != stdin) std::fclose(file);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string folder;
+  std::string scriptName;
+  bool haveFolder = false;
+  bool haveScript = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (argument == "--dir" || argument.starts_with("--dir=")) {
+      if (haveFolder) return usageError("--dir given twice");
+      if (argument == "--dir") {
+        if (i + 1 >= argc) return usageError("--dir needs a folder");
+        folder = argv[++i];
+      } else {
+        folder = std::string(argument.substr(6));
+      }
+      if (folder.empty()) return usageError("--dir needs a folder");
+      haveFolder = true;
+      continue;
+    }
+    if (argument.size() > 1 && argument.front() == '-') {
+      return usageError(("unknown option " + std::string(argument)).c_str());
+    }
+    if (haveScript) return usageError("only one SCRIPT may be given");
+    scriptName = std::string(argument);
+    haveScript = true;
+  }
+  if (!haveScript) return usageError("no SCRIPT given");
+
+  std::string source;
+  if (!readScriptText(scriptName, source)) {
+    std::fprintf(stderr, "galilean-headless: cannot read the script %s: %s\n", scriptName.c_str(),
+                 std::strerror(errno));
+    return 2;
+  }
+  static galilean::headless::Script script;
+  std::string message;
+  if (!galilean::headless::parseScript(source, script, message)) {
+    std::fprintf(stderr, "galilean-headless: %s\n", message.c_str());
+    return 2;
+  }
+
+  static galilean::ProgramState state;
+  static galilean::headless::ScriptRun run;
+  run.script = &script;
+  run.state = &state;
+  std::error_code error;
+  run.outputFolder = std::filesystem::current_path(error).string();
+  if (error) run.outputFolder.clear();
+  if (haveFolder && ::chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "galilean-headless: cannot enter the folder %s: %s\n", folder.c_str(),
+                 std::strerror(errno));
+    return 2;
+  }
+
+  galilean::headless::startScript(run);
+  galilean::startUp(state);
+  galilean::closeConsole();
+  const int status = galilean::exitStatus();
+  if (const galilean::headless::ScriptLine* line = galilean::headless::firstLineNotRun(run);
+      line != nullptr && status == 0) {
+    std::fprintf(stderr, "galilean-headless: the program ended before script line %d: \"%s\"\n",
+                 line->lineNumber, line->source.c_str());
+  }
+  return status;
+}

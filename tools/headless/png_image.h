@@ -1,0 +1,46 @@
+// The screen as a PNG: 640x480, 4-bit indexed colour, with the standard
+// 16-colour VGA palette, so the file's pixel indices are the program's colour
+// numbers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace galilean::headless {
+
+struct PaletteColour {
+  std::uint8_t red, green, blue;
+};
+
+// The VGA's 16 colours as its 6-bit DAC gives them (levels 0, 0x55, 0xAA, 0xFF),
+// in colour-number order; colour 6 is the brown with half green.
+inline constexpr std::array<PaletteColour, 16> kVgaPalette = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+// Colour numbers of a picture, row major; width x height entries, each 0-15.
+struct ColourPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// Encodes a 640x480 framebuffer of colour numbers (values above 15 are taken
+// modulo 16). Gives false and a message when libpng fails.
+bool encodeScreenPng(std::span<const std::uint8_t> pixels, std::vector<unsigned char>& png, std::string& message);
+
+// Writes the framebuffer to `path` whole or not at all.
+bool writeScreenPng(const std::string& path, std::span<const std::uint8_t> pixels, std::string& message);
+
+// Reads any PNG back as colour numbers: each pixel's colour must be one of the
+// palette's 16 (fully opaque), else the read fails with a message naming the
+// first pixel that is not.
+bool readColourPng(const std::string& path, ColourPicture& picture, std::string& message);
+
+}  // namespace galilean::headless

@@ -1,0 +1,190 @@
+// Parser of galilean-headless scripts.
+#include "script.h"
+
+#include <array>
+#include <cctype>
+
+#include "console/console.h"
+
+namespace galilean::headless {
+namespace {
+
+struct KeyName {
+  std::string_view name;      // without the angle brackets, upper case
+  unsigned char code;
+  bool extended;              // two characters: 0 and the PC scan code
+};
+
+constexpr std::array<KeyName, 27> kKeyNames = {{
+    {"ESC", keys::kEscape, false},
+    {"ENTER", keys::kEnter, false},
+    {"BACKSPACE", keys::kBackspace, false},
+    {"TAB", keys::kTab, false},
+    {"SPACE", ' ', false},
+    {"F1", keys::kF1, true},
+    {"F2", keys::kF1 + 1, true},
+    {"F3", keys::kF1 + 2, true},
+    {"F4", keys::kF1 + 3, true},
+    {"F5", keys::kF1 + 4, true},
+    {"F6", keys::kF1 + 5, true},
+    {"F7", keys::kF1 + 6, true},
+    {"F8", keys::kF1 + 7, true},
+    {"F9", keys::kF1 + 8, true},
+    {"F10", keys::kF1 + 9, true},
+    {"F11", keys::kF11, true},
+    {"F12", keys::kF12, true},
+    {"UP", keys::kUp, true},
+    {"DOWN", keys::kDown, true},
+    {"LEFT", keys::kLeft, true},
+    {"RIGHT", keys::kRight, true},
+    {"HOME", keys::kHome, true},
+    {"END", keys::kEnd, true},
+    {"PGUP", keys::kPageUp, true},
+    {"PGDN", keys::kPageDown, true},
+    {"INS", keys::kInsert, true},
+    {"DEL", keys::kDelete, true},
+}};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool equalsUpper(std::string_view text, std::string_view upperName) {
+  if (text.size() != upperName.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upperName[i]))
+      return false;
+  }
+  return true;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> splitTokens(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    std::size_t start = i;
+    while (i < text.size() && !isBlank(text[i])) ++i;
+    if (i > start) tokens.push_back(text.substr(start, i - start));
+  }
+  return tokens;
+}
+
+bool parseCount(std::string_view text, std::int64_t& count) {
+  if (text.empty()) return false;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > kMaxFrames) return false;
+  }
+  count = value;
+  return true;
+}
+
+std::string lineMessage(int number, std::string_view source, std::string_view problem) {
+  std::string message = "script line " + std::to_string(number) + ": " + std::string(problem);
+  message += ": \"" + std::string(source) + "\"";
+  return message;
+}
+
+// Parses one non-comment line; gives an empty string or the problem.
+std::string parseLine(std::string_view body, ScriptLine& line) {
+  std::size_t end = 0;
+  while (end < body.size() && !isBlank(body[end])) ++end;
+  const std::string_view command = body.substr(0, end);
+  const std::string_view rest = body.substr(end);
+
+  if (command == "type") {
+    line.command = Command::Keys;
+    std::string_view text = rest.empty() ? rest : rest.substr(1);  // drop exactly one blank
+    for (char c : text) {
+      if (c == '\0') return "a NUL character cannot be typed";
+      line.keys.push_back(std::string(1, c));
+    }
+    line.keys.push_back(std::string(1, keys::kEnter));
+    return {};
+  }
+  if (command == "key") {
+    line.command = Command::Keys;
+    const auto tokens = splitTokens(rest);
+    if (tokens.empty()) return "no key after \"key\"";
+    for (std::string_view token : tokens) {
+      std::string keystroke;
+      if (!keystrokeForToken(token, keystroke)) return "unknown key name " + std::string(token);
+      line.keys.push_back(keystroke);
+    }
+    return {};
+  }
+  if (command == "frames") {
+    line.command = Command::Frames;
+    const auto tokens = splitTokens(rest);
+    if (tokens.size() != 1 || !parseCount(tokens[0], line.frames))
+      return "bad frames count (a whole number from 0 to 1000000000)";
+    return {};
+  }
+  if (command == "png" || command == "text" || command == "state") {
+    line.command = command == "png" ? Command::Png : command == "text" ? Command::Text : Command::State;
+    line.path = std::string(trimBlanks(rest));
+    if (line.path.empty()) return "no file name after \"" + std::string(command) + "\"";
+    if (line.command == Command::Png && line.path == "-") return "a picture cannot go to standard output";
+    return {};
+  }
+  return "unknown command " + std::string(command);
+}
+
+}  // namespace
+
+bool keystrokeForToken(std::string_view token, std::string& keystroke) {
+  if (token.size() == 1) {
+    if (token[0] == '\0') return false;  // code 0 only begins a two-character key
+    keystroke = std::string(token);
+    return true;
+  }
+  if (token.size() < 3 || token.front() != '<' || token.back() != '>') return false;
+  const std::string_view name = token.substr(1, token.size() - 2);
+  for (const KeyName& key : kKeyNames) {
+    if (!equalsUpper(name, key.name)) continue;
+    keystroke.clear();
+    if (key.extended) keystroke.push_back('\0');
+    keystroke.push_back(static_cast<char>(key.code));
+    return true;
+  }
+  return false;
+}
+
+bool parseScript(std::string_view source, Script& script, std::string& message) {
+  script.lines.clear();
+  int number = 0;
+  std::size_t position = 0;
+  while (position < source.size()) {
+    std::size_t newline = source.find('\n', position);
+    if (newline == std::string_view::npos) newline = source.size();
+    std::string_view text = source.substr(position, newline - position);
+    position = newline + 1;
+    ++number;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+
+    std::string_view body = text;
+    while (!body.empty() && isBlank(body.front())) body.remove_prefix(1);
+    if (body.empty() || body.front() == '#') continue;
+
+    ScriptLine line;
+    line.lineNumber = number;
+    line.source = std::string(text);
+    const std::string problem = parseLine(body, line);
+    if (!problem.empty()) {
+      message = lineMessage(number, text, problem);
+      script.lines.clear();
+      return false;
+    }
+    script.lines.push_back(std::move(line));
+  }
+  return true;
+}
+
+}  // namespace galilean::headless

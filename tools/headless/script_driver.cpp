@@ -1,0 +1,105 @@
+#include "script_driver.h"
+
+#include <cstdio>
+#include <span>
+
+#include "console/console.h"
+#include "console/headless.h"
+#include "output_file.h"
+#include "png_image.h"
+#include "state_json.h"
+#include "text_dump.h"
+
+namespace galilean::headless {
+namespace {
+
+void driver(void* context, bool waiting) { onKeyRequest(*static_cast<ScriptRun*>(context), waiting); }
+
+bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
+  const std::string path = outputPath(run, line.path);
+  std::string message;
+  bool ok = false;
+  switch (line.command) {
+    case Command::Png:
+      ok = writeScreenPng(path, std::span<const std::uint8_t>(surface().pixels), message);
+      break;
+    case Command::Text:
+      ok = writeWholeFile(path, textDump(), message);
+      break;
+    case Command::State:
+      ok = writeWholeFile(path, stateJson(*run.state), message);
+      break;
+    case Command::Keys:
+    case Command::Frames:
+      ok = true;
+      break;
+  }
+  if (!ok) {
+    std::fprintf(stderr, "galilean-headless: script line %d: %s: \"%s\"\n", line.lineNumber, message.c_str(),
+                 line.source.c_str());
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::string outputPath(const ScriptRun& run, const std::string& path) {
+  if (path == "-" || path.front() == '/' || run.outputFolder.empty()) return path;
+  std::string joined = run.outputFolder;
+  if (joined.back() != '/') joined += '/';
+  return joined + path;
+}
+
+void startScript(ScriptRun& run) {
+  run.currentLine = 0;
+  run.nextKey = 0;
+  run.idlePolls = 0;
+  setDriver(driver, &run);
+}
+
+void onKeyRequest(ScriptRun& run, bool waiting) {
+  if (programEnding() || waitingKeys() > 0) return;
+  if (run.idlePolls > 0) {
+    if (!waiting) {
+      --run.idlePolls;
+      return;
+    }
+    run.idlePolls = 0;
+  }
+  const auto& lines = run.script->lines;
+  while (run.currentLine < lines.size()) {
+    const ScriptLine& line = lines[run.currentLine];
+    if (line.command == Command::Keys) {
+      if (run.nextKey < line.keys.size()) {
+        pushKey(line.keys[run.nextKey++]);
+        return;
+      }
+      ++run.currentLine;
+      run.nextKey = 0;
+      continue;
+    }
+    ++run.currentLine;
+    if (line.command == Command::Frames) {
+      if (line.frames > 0 && !waiting) {
+        run.idlePolls = line.frames - 1;  // this poll is the first that finds nothing
+        return;
+      }
+      continue;
+    }
+    if (!writeOutput(run, line)) {
+      requestEnd(2);
+      return;
+    }
+  }
+  requestEnd(0);
+}
+
+const ScriptLine* firstLineNotRun(const ScriptRun& run) {
+  const auto& lines = run.script->lines;
+  std::size_t index = run.currentLine;
+  if (index < lines.size() && lines[index].command == Command::Keys && run.nextKey >= lines[index].keys.size())
+    ++index;  // every keystroke of this line was handed over
+  return index < lines.size() ? &lines[index] : nullptr;
+}
+
+}  // namespace galilean::headless

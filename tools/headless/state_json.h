@@ -1,0 +1,27 @@
+// The program record as one JSON object, each field under its own name, in
+// the record's order.
+//
+// - Numbers are written with 17 significant digits, enough to give back the
+//   exact double; 16-bit fields as integers.
+// - Numbers that are not finite, which JSON cannot hold, are written as the
+//   strings "NaN", "Infinity" and "-Infinity".
+// - Tables are arrays (nested for two-dimensional tables); records in tables
+//   (moon table rows, eyepieces, dots) are objects with their field names.
+// - Strings are written in plain ASCII: the quote, the backslash and every
+//   byte outside the printable range 32-126 are escaped, the last as \u00XX
+//   standing for that one byte.
+#pragma once
+
+#include <string>
+
+#include "control/program_state.h"
+
+namespace galilean::headless {
+
+std::string stateJson(const ProgramState& state);
+
+// The building blocks, also used by the tests.
+void appendJsonNumber(std::string& out, double value);
+void appendJsonString(std::string& out, const std::string& text);
+
+}  // namespace galilean::headless
