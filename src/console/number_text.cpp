@@ -1,1 +1,264 @@
-// Placeholder: filled in by the console work.
+// The two printed forms of a number: the free form (numberText, behind
+// writeNumber) and the fixed patterns (formattedText, behind writeFormatted).
+//
+// Both run on every frame (the date and the clock of text row 2), so they
+// build their text in a buffer on the stack and allocate nothing beyond the
+// result string, which for the texts of the running program stays within the
+// short-string size.
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace galilean {
+namespace {
+
+// Free form, with the value v rounded to 16 significant digits:
+//
+//   sign     "-" for a negative value, otherwise one blank.
+//   digits   the 16 digits without the trailing zeros, d1 d2 ... dk, and the
+//            decimal exponent E of d1 after rounding (so 99.99999999999999
+//            rounds up to 100 with E = 2).
+//   layout   positional for -17 <= E <= 15: "d1...d(E+1)" "." "rest" with the
+//            point left out when nothing follows it, and for E < 0 no zero
+//            before the point (".003", ".5"); every digit after the point is
+//            kept, so the clock digits of small clock numbers can be read
+//            back from the text.
+//            Outside that range: "d1" "." "d2...dk" "E+NN" / "E-NN" (the point
+//            left out for k = 1), with at least two exponent digits.
+//
+// Negative zero prints as " 0"; NaN as " NaN", infinities as " Inf", "-Inf".
+// The text is at most 34 characters: sign, 16 zeros after the point and 16
+// digits (E = -17), so it is built in a fixed buffer.
+constexpr int kSignificantDigits = 16;
+constexpr int kLowestPositionalExponent = -17;
+constexpr int kHighestPositionalExponent = 15;
+constexpr std::size_t kFreeFormCapacity = 48;
+
+}  // namespace
+
+std::string numberText(double value) {
+  if (std::isnan(value)) return " NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+  if (value == 0) return " 0";
+
+  // d.ddddddddddddddde+XX: 16 significant digits, correctly rounded.
+  std::array<char, 32> scientific{};
+  const std::to_chars_result converted =
+      std::to_chars(scientific.data(), scientific.data() + scientific.size(), std::fabs(value),
+                    std::chars_format::scientific, kSignificantDigits - 1);
+  const std::string_view sci(scientific.data(), static_cast<std::size_t>(converted.ptr - scientific.data()));
+
+  std::array<char, kSignificantDigits> digits{};
+  int count = 0;
+  std::size_t i = 0;
+  for (; i < sci.size() && sci[i] != 'e'; ++i) {
+    if (sci[i] != '.' && count < kSignificantDigits) digits[static_cast<std::size_t>(count++)] = sci[i];
+  }
+  int exponent = 0;
+  bool exponentNegative = false;
+  for (++i; i < sci.size(); ++i) {
+    if (sci[i] == '-') {
+      exponentNegative = true;
+    } else if (sci[i] >= '0' && sci[i] <= '9') {
+      exponent = exponent * 10 + (sci[i] - '0');
+    }
+  }
+  if (exponentNegative) exponent = -exponent;
+  while (count > 1 && digits[static_cast<std::size_t>(count - 1)] == '0') --count;
+
+  std::array<char, kFreeFormCapacity> text{};
+  std::size_t length = 0;
+  auto put = [&](char c) {
+    if (length < text.size()) text[length++] = c;
+  };
+  put(value < 0 ? '-' : ' ');
+
+  if (exponent >= kLowestPositionalExponent && exponent <= kHighestPositionalExponent) {
+    if (exponent >= 0) {
+      for (int k = 0; k <= exponent; ++k) put(k < count ? digits[static_cast<std::size_t>(k)] : '0');
+      if (count > exponent + 1) {
+        put('.');
+        for (int k = exponent + 1; k < count; ++k) put(digits[static_cast<std::size_t>(k)]);
+      }
+    } else {
+      put('.');
+      for (int k = 0; k < -exponent - 1; ++k) put('0');
+      for (int k = 0; k < count; ++k) put(digits[static_cast<std::size_t>(k)]);
+    }
+  } else {
+    put(digits[0]);
+    if (count > 1) {
+      put('.');
+      for (int k = 1; k < count; ++k) put(digits[static_cast<std::size_t>(k)]);
+    }
+    put('E');
+    put(exponent < 0 ? '-' : '+');
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude >= 100) put(static_cast<char>('0' + magnitude / 100));
+    put(static_cast<char>('0' + magnitude / 10 % 10));
+    put(static_cast<char>('0' + magnitude % 10));
+  }
+  return std::string(text.data(), length);
+}
+
+namespace {
+
+// Fixed patterns: each '#' is a digit position, the first '.' places the
+// decimal point; any other character of a pattern is ignored.
+//
+//   1. The magnitude of the value is rounded to as many decimals as there are
+//      '#' after the point. Halves are rounded away from zero: 0.125 with two
+//      decimals gives 0.13 and 2.5 with none gives 3. (A half can only occur
+//      when the value's lowest binary digit is worth exactly 2^-(decimals+1).)
+//   2. A minus sign is written when the rounded value is not zero, so -0.4
+//      through "####" shows "   0". The sign takes one digit position.
+//   3. A magnitude below 1 keeps one zero before the point, unless the
+//      pattern leaves no digit position for it (".##" gives ".50").
+//   4. The text is right-aligned in the pattern's width. A text wider than
+//      the pattern is written in full, rounded as in step 1, behind a "%":
+//      "###.#" with 999.95 gives "%1000.0". NaN and the infinities always
+//      take this form: "%NaN", "%Inf", "%-Inf".
+//
+// The rounded digits are exact (std::to_chars), so a huge value gives all its
+// integer digits, up to 309 of them; the work buffer holds those plus the
+// decimals, and only an absurdly long pattern needs the heap.
+struct PatternShape {
+  std::size_t integerPositions = 0;
+  std::size_t decimals = 0;
+  bool hasPoint = false;
+  std::size_t width() const { return integerPositions + (hasPoint ? 1 : 0) + decimals; }
+};
+
+PatternShape shapeOf(std::string_view pattern) {
+  PatternShape shape;
+  for (const char c : pattern) {
+    if (c == '.' && !shape.hasPoint) {
+      shape.hasPoint = true;
+    } else if (c == '#') {
+      ++(shape.hasPoint ? shape.decimals : shape.integerPositions);
+    }
+  }
+  return shape;
+}
+
+// True when |value| lies exactly halfway between two neighbours with the
+// given number of decimals: |value| x 10^decimals x 2 is then an odd integer,
+// which happens exactly when the lowest set bit of |value| is 2^-(decimals+1).
+bool isHalfway(double magnitude, std::size_t decimals) {
+  if (magnitude == 0 || decimals > 1100) return false;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction x 2^exponent
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int lowestBit = exponent - 53 + std::countr_zero(mantissa);
+  return lowestBit == -static_cast<int>(decimals) - 1;
+}
+
+// Adds one unit in the last place to a string of decimal digits and points,
+// carrying leftwards; returns false when the carry runs out of digits.
+bool incrementDigits(char* first, char* last) {
+  for (char* p = last; p != first;) {
+    --p;
+    if (*p == '.') continue;
+    if (*p != '9') {
+      ++*p;
+      return true;
+    }
+    *p = '0';
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string formattedText(std::string_view pattern, double value) {
+  if (std::isnan(value)) return "%NaN";
+  if (std::isinf(value)) return value < 0 ? "%-Inf" : "%Inf";
+
+  const PatternShape shape = shapeOf(pattern);
+  const double magnitude = std::fabs(value);
+  const bool halfway = isHalfway(magnitude, shape.decimals);
+  const std::size_t precision = shape.decimals + (halfway ? 1 : 0);
+
+  // Room for a leading carry digit, 309 integer digits, the point and the decimals.
+  constexpr std::size_t kLocalCapacity = 400;
+  const std::size_t needed = 1 + 310 + 1 + precision + 8;
+  std::array<char, kLocalCapacity> local{};
+  std::string heap;
+  char* buffer = local.data();
+  if (needed > local.size()) {
+    heap.resize(needed);
+    buffer = heap.data();
+  }
+
+  // buffer[0] is kept free for a carry out of the leading digit.
+  buffer[0] = '0';
+  char* const digitsFirst = buffer + 1;
+  const std::to_chars_result converted =
+      std::to_chars(digitsFirst, buffer + needed, magnitude, std::chars_format::fixed, static_cast<int>(precision));
+  char* digitsLast = converted.ptr;
+  char* first = digitsFirst;
+  if (halfway) {
+    // The conversion with one more decimal is exact and ends in 5: drop the
+    // 5 and round the rest up, away from zero.
+    --digitsLast;
+    if (shape.decimals == 0) --digitsLast;  // the point that stood before the 5
+    if (!incrementDigits(digitsFirst, digitsLast)) {
+      buffer[0] = '1';
+      first = buffer;
+    }
+  }
+
+  bool nonZero = false;
+  std::size_t integerDigits = 0;
+  bool inFraction = false;
+  for (const char* p = first; p != digitsLast; ++p) {
+    if (*p == '.') {
+      inFraction = true;
+      continue;
+    }
+    if (*p != '0') nonZero = true;
+    if (!inFraction) ++integerDigits;
+  }
+  const bool negative = value < 0 && nonZero;
+  const bool belowOne = integerDigits == 1 && *first == '0';
+
+  // The digits as to_chars wrote them ("0.50", "1000.0", "49"), and whether
+  // they fit the pattern as they stand or without the zero before the point.
+  const std::size_t signWidth = negative ? 1 : 0;
+  bool dropZero = false;
+  bool fits = signWidth + integerDigits <= shape.integerPositions;
+  if (!fits && belowOne && shape.hasPoint && signWidth <= shape.integerPositions) {
+    fits = true;
+    dropZero = true;
+  }
+  const char* body = dropZero ? first + 1 : first;
+  const std::size_t bodyLength = static_cast<std::size_t>(digitsLast - body);
+  // A pattern with a point but no decimals shows the point; to_chars omits it.
+  const bool addPoint = shape.hasPoint && shape.decimals == 0;
+
+  std::string text;
+  if (fits) {
+    text.assign(shape.width(), ' ');
+    std::size_t end = text.size();
+    if (addPoint) text[--end] = '.';
+    const std::size_t start = end - bodyLength;
+    text.replace(start, bodyLength, body, bodyLength);
+    if (negative) text[start - 1] = '-';
+  } else {
+    text.reserve(1 + signWidth + bodyLength + (addPoint ? 1 : 0));
+    text.push_back('%');
+    if (negative) text.push_back('-');
+    text.append(body, bodyLength);
+    if (addPoint) text.push_back('.');
+  }
+  return text;
+}
+
+}  // namespace galilean
