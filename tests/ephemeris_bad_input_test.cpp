@@ -1,0 +1,85 @@
+// Runaway instants and impossible orbits: every result is a number or NaN,
+// never an infinity, and Kepler's equation always ends.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "control/start_up_values.h"
+#include "ephemeris/jupiter_place.h"
+#include "ephemeris/orbits.h"
+#include "ephemeris/vector_toolkit.h"
+
+namespace galilean {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool finiteOrNaN(double x) { return !std::isinf(x); }
+
+TEST(BadInput, SolveKeplerAlwaysEnds) {
+  struct Case {
+    double m, e;
+    const char* label;
+  };
+  const Case cases[] = {
+      {kNaN, 0.05, "NaN M"},      {1.0, kNaN, "NaN e"},          {kInf, 0.05, "infinite M"},
+      {1.0, kInf, "infinite e"},  {0.0, 1.0, "e = 1 at M = 0"},  {2.0, 1.0, "e = 1"},
+      {1.0, -1.9e9, "e -1.9e9"},  {3.0, 25.0, "e 25"},           {1e300, 0.05, "M 1e300"},
+      {-1e300, 0.9, "M -1e300"},
+  };
+  for (const Case& c : cases) {
+    const double anomaly = solveKepler(c.m, c.e);  // must return at all
+    SCOPED_TRACE(c.label);
+    if (std::isfinite(c.m) && std::isfinite(c.e) && std::fabs(c.e) < 1 && std::fabs(c.m) < 1e10) {
+      EXPECT_TRUE(std::isfinite(anomaly)) << anomaly;
+    }
+    EXPECT_TRUE(std::isnan(normalizeAngle(anomaly)) || (normalizeAngle(anomaly) >= 0)) << anomaly;
+  }
+  EXPECT_TRUE(std::isnan(solveKepler(kNaN, 0.05)));
+}
+
+TEST(BadInput, NormalizeAngleOfNonFiniteIsNaN) {
+  EXPECT_TRUE(std::isnan(normalizeAngle(kNaN)));
+  EXPECT_TRUE(std::isnan(normalizeAngle(kInf)));
+  EXPECT_TRUE(std::isnan(normalizeAngle(-kInf)));
+  const double huge = normalizeAngle(1e300);
+  EXPECT_GE(huge, 0);
+  EXPECT_LT(huge, constants::kTwoPi);
+}
+
+TEST(BadInput, ToPolarOfNonFinitePairs) {
+  const double pairs[][2] = {{kNaN, 1}, {1, kNaN}, {kInf, 1}, {-kInf, kInf}, {0, kInf}, {1e-200, 1e-200}};
+  for (const auto& p : pairs) {
+    ProgramState state;
+    setStartUpValues(state);
+    state.polarX = p[0];
+    state.polarY = p[1];
+    toPolar(state);
+    EXPECT_TRUE(std::isnan(state.polarAngle) || (state.polarAngle >= 0 && state.polarAngle < constants::kTwoPi))
+        << p[0] << ", " << p[1] << " -> " << state.polarAngle;
+    fromPolar(state);
+  }
+}
+
+TEST(BadInput, EphemerisOfRunawayInstants) {
+  for (double t : {1e6, -1e6, 1e12, kNaN, kInf, -kInf}) {
+    ProgramState state;
+    setStartUpValues(state);
+    state.centuries = t;
+    updateEphemeris(state);
+    SCOPED_TRACE(t);
+    const double results[] = {state.jupiterDistance,   state.lightTime,         state.jovEarthDeclination,
+                              state.jovEarthLongitude, state.jovSunDeclination, state.jovSunLongitude,
+                              state.distanceMagnitude, state.eccentricAnomaly,  state.equationOfCentre[0],
+                              state.equationOfCentre[1], state.helioX[0],       state.helioY[1],
+                              state.helioZ[1]};
+    for (double r : results) EXPECT_TRUE(finiteOrNaN(r)) << r;
+    for (int p = 0; p < 2; ++p)
+      for (int k = 2; k < 6; ++k) EXPECT_TRUE(finiteOrNaN(state.planetElements[p][k])) << p << " " << k;
+  }
+}
+
+}  // namespace
+}  // namespace galilean

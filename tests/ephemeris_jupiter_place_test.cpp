@@ -1,0 +1,101 @@
+// Jupiter's distance, light time, the jovicentric directions of the Earth
+// and the Sun and the magnitude term, at J2000.0 and at T = 0.2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro_figures.h"
+#include "control/start_up_values.h"
+#include "ephemeris/jupiter_place.h"
+
+namespace galilean {
+namespace {
+
+using figures::expectFigures;
+
+ProgramState ephemerisAt(double centuries) {
+  ProgramState state;
+  setStartUpValues(state);
+  state.centuries = centuries;
+  updateEphemeris(state);
+  return state;
+}
+
+TEST(UpdateEphemeris, AtJ2000) {
+  const ProgramState state = ephemerisAt(0);
+  // The geocentric vector turned to the equator, rebuilt here from the
+  // heliocentric fields with the plain rotation about x by the obliquity.
+  const double eps = constants::kObliquity;
+  const double gx = state.helioX[1] - state.helioX[0];
+  const double gy = state.helioY[1] - state.helioY[0];
+  const double gz = state.helioZ[1] - state.helioZ[0];
+  const double r = std::sqrt(state.helioX[1] * state.helioX[1] + state.helioY[1] * state.helioY[1] +
+                             state.helioZ[1] * state.helioZ[1]);
+  expectFigures({
+      {"Qx", gx, 4.1756842, 5e-8},
+      {"Qy", gy * std::cos(eps) - gz * std::sin(eps), 1.8551304, 5e-8},
+      {"Qz", gy * std::sin(eps) + gz * std::cos(eps), 0.6935346, 5e-8},
+      {"jupiterDistance", state.jupiterDistance, 4.6215623, 5e-8},
+      {"lightTime", state.lightTime, 7.3077201e-07, 5e-15},
+      {"jovEarthDeclination", state.jovEarthDeclination, 0.0506416, 5e-8},
+      {"jovEarthDeclination in degrees", state.jovEarthDeclination * constants::kRadToDeg, 2.90, 5e-3},
+      {"jovEarthLongitude", state.jovEarthLongitude, 5.1848276, 5e-8},
+      {"jovSunDeclination", state.jovSunDeclination, 0.0536017, 5e-8},
+      {"jovSunLongitude", state.jovSunLongitude, 5.3775081, 5e-8},
+      {"r", r, 4.9670877, 5e-8},
+      {"distanceMagnitude", state.distanceMagnitude, 6.8044532, 5e-8},
+      {"distanceMagnitude is 5 log10(r Delta)", state.distanceMagnitude,
+       5 * std::log10(r * state.jupiterDistance), 1e-8},
+      // 1.5812229e-07 centuries is 499.0 s to its printed tenth of a second.
+      {"lightTime is Delta times 499.0 s", state.lightTime, state.jupiterDistance * 499.0 / 3155760000.0,
+       state.jupiterDistance * 0.05 / 3155760000.0},
+  });
+}
+
+// Close to a conjunction with the Sun: the two longitudes nearly agree, and
+// both declinations have turned negative.
+TEST(UpdateEphemeris, AtT02NearConjunction) {
+  const ProgramState state = ephemerisAt(0.2);
+  expectFigures({
+      {"jupiterDistance", state.jupiterDistance, 6.2089821, 5e-8},
+      {"lightTime", state.lightTime, 9.8177847e-07, 5e-15},
+      {"jovEarthDeclination", state.jovEarthDeclination, -0.0356373, 5e-8},
+      {"jovEarthLongitude", state.jovEarthLongitude, 3.2865885, 5e-8},
+      {"jovSunDeclination", state.jovSunDeclination, -0.0361507, 5e-8},
+      {"jovSunLongitude", state.jovSunLongitude, 3.2743189, 5e-8},
+      {"distanceMagnitude", state.distanceMagnitude, 7.5568430, 5e-8},
+      {"longitude difference", state.jovEarthLongitude - state.jovSunLongitude, 0.012, 5e-4},
+  });
+}
+
+TEST(UpdateEphemeris, DeclinationsChangeSignAlongTheOrbit) {
+  const ProgramState early = ephemerisAt(0);
+  const ProgramState late = ephemerisAt(0.2);
+  EXPECT_GT(early.jovEarthDeclination, 0);
+  EXPECT_GT(early.jovSunDeclination, 0);
+  EXPECT_LT(late.jovEarthDeclination, 0);
+  EXPECT_LT(late.jovSunDeclination, 0);
+}
+
+// Over a whole Jupiter year the directions stay within a few degrees of
+// Jupiter's equator and the longitudes within one turn.
+TEST(UpdateEphemeris, RangesOverAJupiterYear) {
+  for (double t = -0.6; t <= 0.6; t += 0.01) {
+    const ProgramState state = ephemerisAt(t);
+    SCOPED_TRACE(t);
+    EXPECT_LT(std::fabs(state.jovEarthDeclination), 0.07);
+    EXPECT_LT(std::fabs(state.jovSunDeclination), 0.06);
+    EXPECT_GE(state.jovEarthLongitude, 0);
+    EXPECT_LT(state.jovEarthLongitude, constants::kTwoPi);
+    EXPECT_GE(state.jovSunLongitude, 0);
+    EXPECT_LT(state.jovSunLongitude, constants::kTwoPi);
+    EXPECT_GT(state.jupiterDistance, 3.9);
+    EXPECT_LT(state.jupiterDistance, 6.5);
+    // Seen from Jupiter the Earth never strays more than 12 degrees from the Sun.
+    const double gap = std::remainder(state.jovEarthLongitude - state.jovSunLongitude, 2 * 3.141592653589793);
+    EXPECT_LT(std::fabs(gap), 0.21);
+  }
+}
+
+}  // namespace
+}  // namespace galilean

@@ -1,0 +1,4 @@
+# The satellite theory and the phenomenon states.
+galilean_test(satellites_tests
+  SOURCES satellites_positions_test.cpp satellites_phenomena_test.cpp satellites_bad_input_test.cpp
+  LIBS galilean_satellites)
