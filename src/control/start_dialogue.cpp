@@ -1,1 +1,165 @@
-// Placeholder: filled in by the start dialogue work.
+#include "control/start_dialogue.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "calendar/julian_day.h"
+#include "console/console.h"
+
+namespace galilean {
+
+namespace {
+
+// Nearest whole number, a value exactly halfway going to the even neighbour,
+// whatever rounding mode is in force.
+double roundHalfEven(double value) {
+  const double below = std::floor(value);
+  const double rest = value - below;
+  if (rest > 0.5) return below + 1;
+  if (rest < 0.5) return below;
+  return std::fmod(below, 2) == 0 ? below : below + 1;
+}
+
+bool isKey(const std::string& key, char upper, char lower) {
+  return key.size() == 1 && (key[0] == upper || key[0] == lower);
+}
+
+// A short pause after "REENTER": a count from 1 to 2000 with no other
+// effect, not a timed delay. The volatile store keeps the count from being
+// dropped by the compiler.
+void idleCount() {
+  volatile std::int16_t counted = 0;
+  for (std::int16_t i = 1; i <= 2000; ++i) counted = i;
+  (void)counted;
+}
+
+// "MO,DY,YR(4DIGIT): " and "UT (HR.MISEHU)", then the Julian Day of that
+// instant. The year is taken as typed, so two digits mean a year of the
+// first century; a fraction of the day number adds to the time.
+void calendarEntry(ProgramState& state) {
+  if (!readNumbers("MO,DY,YR(4DIGIT): ",
+                   {&state.calendarMonth, &state.calendarDay, &state.calendarYear})) {
+    return;
+  }
+  if (!readNumbers("UT (HR.MISEHU)", {&state.utClock})) return;
+  calendarToJulian(state);
+  writeText("JD: ");
+  writeNumberLine(state.julianDay);
+}
+
+// A typed Julian Day shown as a calendar date and clock time; then the
+// program ends. The two rows also go to standard output, and the screen
+// waits for a key (or the window to close) so the result can be read.
+// startCenturies is not touched and no animation starts.
+void julianDayEntry(ProgramState& state) {
+  if (!readNumbers("JD: ", {&state.julianDay})) return;
+  julianToCalendar(state);
+
+  // The same rows as on the screen: each number in its free form followed
+  // by one blank; the blank at the end of the date row is dropped.
+  const std::string dateRow = "DATE: " + numberText(state.calendarMonth) + " /" +
+                              numberText(state.calendarDay) + " /" + numberText(state.calendarYear);
+  const std::string timeRow = "UT: " + state.utText;
+
+  writeText("DATE: ");
+  writeNumber(state.calendarMonth);
+  writeText("/");
+  writeNumber(state.calendarDay);
+  writeText("/");
+  writeNumberLine(state.calendarYear);
+  writeText("UT: ");
+  writeLine(state.utText);
+
+  std::fputs(dateRow.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fputs(timeRow.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+
+  waitKey();
+  terminate();
+}
+
+}  // namespace
+
+void centreTitle(ProgramState& state) {
+  const double n = roundHalfEven((40 - double(state.startTitle.size())) / 2);
+  for (double blank = 0; blank < n + 1; ++blank) writeText(" ");
+  writeLine(state.startTitle);
+}
+
+void dateMenu(ProgramState& state) {
+  while (!programEnding()) {
+    writeLine("");
+    writeLine("CHOOSE:");
+    writeText("MO/DAY/YR OR JD (D/J/Quit)");
+    state.keyText = waitKey();
+    if (programEnding()) return;
+    writeLine("");
+
+    if (isKey(state.keyText, 'Q', 'q')) {
+      clearScreen();
+      terminate();
+      return;
+    }
+    if (isKey(state.keyText, 'D', 'd')) {
+      calendarEntry(state);
+      return;
+    }
+    if (isKey(state.keyText, 'J', 'j')) {
+      julianDayEntry(state);
+      return;
+    }
+    // Any other key, function and cursor keys included (two characters,
+    // the first 0): the menu again, below, without clearing the screen.
+    writeLine("REENTER");
+    idleCount();
+  }
+}
+
+// The dialogue runs from its first step every time: at start-up and after
+// the animation's Escape key. The zoom (scale), the grid switch and the
+// eyepiece values are left as they are, so a new start date keeps the view.
+Step startDialogue(ProgramState& state) {
+  setGraphicsMode();
+  state.centreX = 416;
+  state.centreY = 240;
+  state.aspect = 1;
+
+  clearScreen();
+  state.startTitle = "ENTER START DATE";
+  centreTitle(state);
+
+  dateMenu(state);
+  if (programEnding()) return Step::End;
+
+  // Any increment is taken: a negative one runs the animation backwards,
+  // zero holds the instant still.
+  writeLine("");
+  double seconds = 0;
+  if (!readNumbers("TIME INCREMENT IN SECONDS: ", {&seconds})) return Step::End;
+  state.stepCenturies = seconds / constants::kSecondsPerCentury;
+
+  // "Y" or "y" puts the south pole up; any other key, a function key
+  // included, leaves the north up. The key is not echoed.
+  writeLine("");
+  state.southUp = 0;
+  writeText("WANT SOUTH POLE UP? ");
+  state.keyText = waitKey();
+  if (programEnding()) return Step::End;
+  if (isKey(state.keyText, 'Y', 'y')) state.southUp = 1;
+
+  state.trailsOn = 0;
+  clearScreen();
+
+  state.frameCount = -1;
+  state.centuries = state.startCenturies;
+  state.lastRedrawCenturies = state.startCenturies;
+
+  // The animation starts with a full redraw, not through its frame choice.
+  return Step::FullFrame;
+}
+
+}  // namespace galilean
