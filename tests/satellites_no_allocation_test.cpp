@@ -1,0 +1,56 @@
+// The astronomy of a frame runs without touching the heap: every operator
+// new in this program is counted, and the frame paths must add none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "control/start_up_values.h"
+#include "ephemeris/jupiter_place.h"
+#include "satellites/phenomena.h"
+#include "satellites/satellite_positions.h"
+
+namespace {
+long allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace galilean {
+namespace {
+
+TEST(NoAllocation, EphemerisAndSatelliteFrames) {
+  ProgramState state;
+  setStartUpValues(state);
+  const long before = allocations;
+  for (int frame = 0; frame < 50; ++frame) {
+    state.centuries = 0.2 + frame * 1e-6;
+    if (frame % 10 == 0) updateEphemeris(state);
+    state.emissionDays = (state.centuries - state.lightTime) * constants::kDaysPerCentury;
+    computeArguments(state);
+    for (std::int16_t moon = 0; moon < 4; ++moon) {
+      state.currentMoon = moon;
+      computeSatellite(state);
+      updatePhenomena(state);
+    }
+  }
+  EXPECT_EQ(allocations - before, 0);
+  // The counter does count: a vector-sized allocation shows.
+  const long probe = allocations;
+  double* volatile block = new double[4];
+  const long after = allocations;
+  delete[] block;
+  EXPECT_EQ(after - probe, 1);
+}
+
+}  // namespace
+}  // namespace galilean
