@@ -1,0 +1,202 @@
+// Start-up: the stored constants and built-in tables, and the program's start
+// and end through startUp (fatal file errors in a child process).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+#include "control/start_up.h"
+#include "control_test_support.h"
+
+namespace galilean {
+namespace {
+
+struct Figure {
+  const char* label;
+  double got;
+  double want;
+  double tolerance;
+};
+
+void expectFigures(const std::vector<Figure>& figures) {
+  for (const Figure& f : figures)
+    EXPECT_NEAR(f.got, f.want, f.tolerance) << f.label << ": want " << f.want << ", got " << f.got
+                                            << ", tolerance " << f.tolerance;
+}
+
+TEST(StartUpValues, ConstantsHoldTheirStoredValues) {
+  ProgramState s;
+  setStartUpValues(s);
+  expectFigures({
+      {"kPi", s.kPi, 3.14159265, 0},
+      {"kDegToRad (kPi / 180, not pi / 180)", s.kDegToRad, 0.017453292500000002, 0},
+      {"kRadToDeg", s.kRadToDeg, 57.29577957855229, 0},
+      {"kTwoPi", s.kTwoPi, 6.2831853, 0},
+      {"kObliquity", s.kObliquity, 0.409092809, 0},
+      {"scale (0.3 in single precision)", s.scale, 0.30000001192092896, 0},
+      {"kEquatorialRadius", s.kEquatorialRadius, 98.47, 0},
+      {"kPolarRadius", s.kPolarRadius, 91.91, 0},
+      {"kAxisRatio", s.kAxisRatio, 1.0713741704, 0.5e-10},
+      {"poleRightAscension", s.poleRightAscension, 4.67830753, 0},
+      {"poleDeclination", s.poleDeclination, 1.12551294, 0},
+      {"equatorial radius in pixels at the start scale", s.kEquatorialRadius * s.scale, 29.541001, 0.5e-6},
+      {"kResetScale (0.18 in single precision)", constants::kResetScale, 0.18000000715255737, 0},
+      {"kRedrawSpan (0.0005 in single precision)", constants::kRedrawSpan, 0.0005000000237487257, 0},
+      {"inch factor (25.4 in single precision)", constants::kInchToMm, 25.399999618530273, 0},
+  });
+  // The radius in pixels is not exactly 29.541: the stored scale is not 0.3.
+  EXPECT_NE(s.kEquatorialRadius * s.scale, 29.541);
+  EXPECT_NE(s.kDegToRad, 0.017453292519943295);
+}
+
+TEST(StartUpValues, FrameLabelsAndTicks) {
+  ProgramState s;
+  setStartUpValues(s);
+  const std::array<std::int16_t, 4> frame{191, 639, 80, 400};
+  EXPECT_EQ(s.fieldFrame, frame);
+  EXPECT_EQ(s.orientationLabel[0], "NORTH IS UP");
+  EXPECT_EQ(s.orientationLabel[1], "SOUTH IS UP");
+  const std::array<std::int16_t, 9> tickX{216, 266, 316, 366, 416, 466, 516, 566, 616};
+  const std::array<std::int16_t, 7> tickY{90, 140, 190, 240, 290, 340, 390};
+  EXPECT_EQ(s.tickX, tickX);
+  EXPECT_EQ(s.tickY, tickY);
+}
+
+TEST(StartUpValues, MoonTableKeepsItsBlanks) {
+  ProgramState s;
+  setStartUpValues(s);
+  struct Row {
+    const char* name;
+    std::size_t length;
+    double magnitude;
+    std::int16_t colour;
+  };
+  const Row want[4] = {
+      {"Io    ", 6, -1.68, 4}, {"Europa", 6, -1.41, 9}, {"Ganymede ", 9, -2.09, 10}, {"Callisto", 8, -1.05, 15}};
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_EQ(s.moonTable[m].name, want[m].name) << "moon " << m;
+    EXPECT_EQ(s.moonTable[m].name.size(), want[m].length) << "moon " << m;
+    EXPECT_EQ(s.moonTable[m].magnitude, want[m].magnitude) << "moon " << m;
+    EXPECT_EQ(s.moonTable[m].colour, want[m].colour) << "moon " << m;
+  }
+}
+
+TEST(StartUpValues, ElementTableRowsAndSigns) {
+  ProgramState s;
+  setStartUpValues(s);
+  struct Row {
+    int planet;
+    int element;
+    std::array<double, 4> c;
+  };
+  const Row want[] = {
+      {0, 0, {1.000001018, 0, 0, 0}},
+      {0, 1, {0.01670862, -0.000042037, -0.0000001236, 0.00000000004}},
+      {0, 2, {100.466449, 35999.3728519, -0.00000568, 0}},
+      {0, 3, {0, 0.0130546, -0.00000931, -0.000000034}},
+      {0, 4, {174.873174, -0.2410908, 0.00004067, 0.000001327}},  // the positive c3 of the node
+      {0, 5, {102.937348, 0.3225557, 0.00015026, 0.000000478}},
+      {1, 0, {5.202603191, 0.0000001913, 0, 0}},
+      {1, 1, {0.04849485, 0.000163244, -0.0000004719, -0.00000000197}},
+      {1, 2, {34.351484, 3034.9056746, -0.00008501, -0.000000004}},
+      {1, 3, {1.303270, -0.0019872, 0.00003318, 0.000000092}},
+      {1, 4, {100.464441, 0.1766828, 0.00090387, -0.000007032}},
+      {1, 5, {14.331309, 0.2155525, 0.00072252, -0.000004590}},
+  };
+  for (const Row& row : want)
+    for (int n = 0; n < 4; ++n)
+      EXPECT_EQ(s.elementTable[row.planet][row.element][n], row.c[n])
+          << "planet " << row.planet << " element " << row.element << " c" << n;
+}
+
+// --- the program's start and end -----------------------------------------------------
+
+// Runs the whole program in the current folder as main does and ends the
+// process with its status. Before the status, a screen that is no longer
+// blank (pixels or text) is reported as status 3: nothing may be drawn before
+// the files are read.
+[[noreturn]] void runProgramAndExit() {
+  resetConsole();
+  headless::setDriver(nullptr, nullptr);
+  static ProgramState state;
+  startUp(state);
+  int status = exitStatus();
+  if (status != 0) {
+    for (std::uint8_t p : surface().pixels)
+      if (p != 0) std::_Exit(3);
+    for (int row = 1; row <= kTextRows; ++row)
+      if (!textRow(row).empty()) std::_Exit(3);
+  }
+  closeConsole();
+  std::exit(status);
+}
+
+struct FatalCase {
+  const char* label;
+  const char* eyepieces;  // nullptr: the file is missing
+  const char* objective;
+  const char* grs;
+  const char* message;
+};
+
+TEST(StartUpDeathTest, MissingOrShortFileEndsWithItsMessageAndStatus1) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const FatalCase cases[] = {
+      {"empty folder", nullptr, nullptr, nullptr, "File not found: EYEPIECE.TXT"},
+      {"no OBJFL.TXT", "1\nA,50,25\n", nullptr, "77\n", "File not found: OBJFL.TXT"},
+      {"no GRS.TXT", "1\nA,50,25\n", "80\n", nullptr, "File not found: GRS.TXT"},
+      {"count 3 with 2 entries", "3\nA,50,25\nB,52,32\n", "80\n", "77\n", "Input past end of file: EYEPIECE.TXT"},
+      {"entry cut short", "1\nA,50\n", "80\n", "77\n", "Input past end of file: EYEPIECE.TXT"},
+      {"empty EYEPIECE.TXT", "", "80\n", "77\n", "Input past end of file: EYEPIECE.TXT"},
+      {"empty OBJFL.TXT", "1\nA,50,25\n", "", "77\n", "Input past end of file: OBJFL.TXT"},
+      {"empty GRS.TXT", "1\nA,50,25\n", "80\n", "", "Input past end of file: GRS.TXT"},
+  };
+  for (const FatalCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    test::WorkingFolder folder;
+    if (c.eyepieces) folder.write("EYEPIECE.TXT", c.eyepieces);
+    if (c.objective) folder.write("OBJFL.TXT", c.objective);
+    if (c.grs) folder.write("GRS.TXT", c.grs);
+    EXPECT_EXIT(runProgramAndExit(), ::testing::ExitedWithCode(1), c.message);
+  }
+}
+
+TEST(StartUpDeathTest, GoodFilesLeadIntoTheDialogueAndEndCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::WorkingFolder folder;
+  test::writeUsualFiles(folder);
+  // Without keys the dialogue's first wait ends the program, status 0, with
+  // no message of a file error.
+  EXPECT_EXIT(runProgramAndExit(), ::testing::ExitedWithCode(0), "^$");
+}
+
+// A whole run in one process: start-up reads the files, the dialogue takes a
+// date, the animation runs some frames, and the program ends when the keys
+// are used up; the values read from the files are in the record.
+TEST(StartUp, ReadsTheFilesThenRunsTheDialogueAndAnimation) {
+  test::WorkingFolder folder;
+  test::writeUsualFiles(folder);
+  resetConsole();
+  static ProgramState state;
+  test::Session session;
+  session.state = &state;
+  session.startDate("12,16,1992", "0", "3600").frames(5);
+  headless::setDriver(test::driveSession, &session);
+  startUp(state);
+  headless::setDriver(nullptr, nullptr);
+
+  EXPECT_TRUE(programEnding());
+  EXPECT_EQ(exitStatus(), 0);
+  EXPECT_EQ(state.eyepieceCount, 5);
+  EXPECT_EQ(state.eyepieceTable[4].eyepieceName, "6 mm Ultra");
+  EXPECT_NEAR(state.objectiveFocalLength, 2031.99997, 0.5e-5);
+  EXPECT_NEAR(state.grsLongitude, 88 * 0.017453292500000002, 1e-15);
+  // Six frames were drawn (the first and the five idle ones).
+  EXPECT_EQ(session.framePolls().size(), 6u);
+  EXPECT_EQ(state.frameCount, 5);
+  resetConsole();
+}
+
+}  // namespace
+}  // namespace galilean
