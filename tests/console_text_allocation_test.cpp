@@ -1,0 +1,57 @@
+// The number texts run on every frame: for the short texts of the running
+// program they must not touch the heap. This program counts every allocation
+// by replacing the global operator new.
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace galilean {
+namespace {
+
+TEST(NumberTextAllocation, ShortTextsStayOffTheHeap) {
+  struct Case {
+    std::string_view pattern;  // empty: the free form
+    double value;
+  };
+  const Case cases[] = {
+      {"", 12},         {"", 16},          {"", 1992},        {"", 12.304512}, {"", 2451545.25},
+      {"", 0.003},      {"", -1.5e17},     {"##.##", 12.59},  {"##.##", -1.68}, {"####", -359.6},
+      {"####", 12345.6}, {"###.#", 39.68}, {"###.#", 999.95}, {"###.#", 1e9},   {"####", -1},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = allocations;
+    const std::string text = c.pattern.empty() ? numberText(c.value) : formattedText(c.pattern, c.value);
+    const std::size_t used = allocations - before;
+    EXPECT_LE(text.size(), 15u) << text;
+    EXPECT_EQ(used, 0u) << "\"" << text << "\" allocated " << used << " times";
+  }
+}
+
+// The counter itself works: a text longer than the short-string size allocates.
+TEST(NumberTextAllocation, CounterSeesLongTexts) {
+  const std::size_t before = allocations;
+  const std::string text = formattedText("####", 1e300);
+  EXPECT_GT(text.size(), 300u);
+  EXPECT_GT(allocations - before, 0u);
+}
+
+}  // namespace
+}  // namespace galilean
