@@ -6,8 +6,8 @@
 namespace galilean {
 
 void plotSatellites(ProgramState& state);
-void plotMoonDot(ProgramState& state, int moon);
-void plotShadowDot(ProgramState& state, int moon);
+void plotMoonDot(ProgramState& state, int moon);    // moon 0 to 3
+void plotShadowDot(ProgramState& state, int moon);  // moon 0 to 3
 void resetDots(ProgramState& state);
 void advanceDots(ProgramState& state);
 

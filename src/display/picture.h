@@ -13,10 +13,30 @@ struct ScreenPoint {
   std::int16_t y = 0;
 };
 
-// Nearest pixel, halves to even; saturates to the 16-bit range, NaN off the screen.
+// The pixel value every position, span end and row goes through: nearest
+// integer, halves to the even neighbour; values beyond the 16-bit range
+// saturate to its ends and NaN gives kOffScreenPixel, so nothing is undefined
+// at any scale and the result always lies off the screen when the value does.
+inline constexpr std::int16_t kOffScreenPixel = -32768;
+std::int16_t nearestPixel(double value);
+
+// Nearest pixel of a position in disc units (X right, Y up, from Jupiter's
+// centre): x = nearest(X scale + centreX), y = nearest(centreY - Y scale aspect).
 ScreenPoint toScreen(const ProgramState& state, double x, double y);
+
 void redrawPicture(ProgramState& state);  // clearScreen, drawJupiterDisc, drawFieldFrame
-void drawJupiterDisc(ProgramState& state);
+
+// Draws the disc as horizontal strokes and gives the number drawn.
+int drawJupiterDisc(ProgramState& state);
 void drawFieldFrame(ProgramState& state);
+
+// Pieces of the disc, for drawJupiterDisc and its tests:
+// L, the half-height of the drawn disc in disc units (about 91.0000009);
+double discHalfHeight(const ProgramState& state);
+// the colour of the stroke at height Y: 8 strictly inside a belt, else 7;
+std::int16_t discStrokeColour(const ProgramState& state, double y);
+// the disc as one stroke per screen row, for scales at which the stroke loop
+// cannot run (see drawJupiterDisc); gives the number of strokes drawn.
+int drawJupiterDiscByRows(ProgramState& state);
 
 }  // namespace galilean

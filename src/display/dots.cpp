@@ -1,0 +1,107 @@
+#include "display/dots.h"
+
+#include "console/console.h"
+#include "display/picture.h"
+
+namespace galilean {
+
+namespace {
+
+// Phenomenon kinds consulted here (kind 1, transit, is not: a satellite in
+// front of the disc is simply drawn over it).
+constexpr int kOcculted = 0;
+constexpr int kEclipsed = 2;
+constexpr int kShadowOnDisc = 3;
+
+// A dot that must not be seen waits at pixel (0, 0), the top-left corner of
+// the screen outside the picture, and is restored and drawn there like any
+// other dot.
+void park(DotTrack& dot) {
+  dot.currentX = 0;
+  dot.currentY = 0;
+}
+
+// Dots outside the field frame are parked; the frame's own lines count as
+// inside. Positions beyond the 16-bit range have saturated far outside it.
+void keepInsideFrame(const ProgramState& state, DotTrack& dot) {
+  if (dot.currentX < state.fieldFrame[0] || dot.currentX > state.fieldFrame[1]) park(dot);
+  if (dot.currentY < state.fieldFrame[2] || dot.currentY > state.fieldFrame[3]) park(dot);
+}
+
+// Puts back the colour the dot covered in the last frame (not while trails
+// are kept).
+void restorePrevious(const ProgramState& state, const DotTrack& dot) {
+  if (state.trailsOn == 0) setPixel(dot.previousX, dot.previousY, dot.savedColour);
+}
+
+void place(DotTrack& dot, ScreenPoint point) {
+  dot.currentX = point.x;
+  dot.currentY = point.y;
+}
+
+}  // namespace
+
+// All dots move to their new pixels first, then each satellite's dot is
+// plotted before its shadow's. Order matters where dots meet: a dot drawn
+// later saves the colour of one drawn earlier in the same frame and puts it
+// back in the next.
+void plotSatellites(ProgramState& state) {
+  for (int m = 0; m < 4; ++m) {
+    place(state.moonDots[m], toScreen(state, state.viewX[m], state.viewY[m]));
+    place(state.shadowDots[m], toScreen(state, state.shadowX[m], state.shadowY[m]));
+  }
+  for (int m = 0; m < 4; ++m) {
+    plotMoonDot(state, m);
+    plotShadowDot(state, m);
+  }
+}
+
+// The satellite is hidden behind the disc or in Jupiter's shadow; otherwise
+// it is drawn in its own colour, over the disc when it is in transit.
+void plotMoonDot(ProgramState& state, int moon) {
+  DotTrack& dot = state.moonDots[moon];
+  if (state.phenomenonFlags[kOcculted][moon] == 1) park(dot);
+  if (state.phenomenonFlags[kEclipsed][moon] == 1) park(dot);
+  restorePrevious(state, dot);
+  keepInsideFrame(state, dot);
+  dot.savedColour = getPixel(dot.currentX, dot.currentY);
+  setPixel(dot.currentX, dot.currentY, state.moonTable[moon].colour);
+}
+
+// The shadow is drawn in black while it falls on the disc. A shadow whose
+// offset from its satellite's pixel sums to zero, (0, 0), (+1, -1), (-3, +3)
+// and so on, is parked after its colour has been saved, so it keeps the
+// colour of the pixel where it would have stood, and with trails off the
+// next frame puts that colour on pixel (0, 0).
+void plotShadowDot(ProgramState& state, int moon) {
+  DotTrack& shadow = state.shadowDots[moon];
+  const DotTrack& satellite = state.moonDots[moon];
+  if (state.phenomenonFlags[kShadowOnDisc][moon] == 0) park(shadow);
+  restorePrevious(state, shadow);
+  keepInsideFrame(state, shadow);
+  shadow.savedColour = getPixel(shadow.currentX, shadow.currentY);
+  if ((shadow.currentX - satellite.currentX) + (shadow.currentY - satellite.currentY) == 0)
+    park(shadow);
+  setPixel(shadow.currentX, shadow.currentY, colours::kBlack);
+}
+
+// After a redraw nothing of the old dots is on the screen: the first restore
+// writes colour 0 on pixel (0, 0). The current positions stay.
+void resetDots(ProgramState& state) {
+  for (auto* dots : {&state.moonDots, &state.shadowDots})
+    for (DotTrack& dot : *dots) {
+      dot.previousX = 0;
+      dot.previousY = 0;
+      dot.savedColour = 0;
+    }
+}
+
+void advanceDots(ProgramState& state) {
+  for (auto* dots : {&state.moonDots, &state.shadowDots})
+    for (DotTrack& dot : *dots) {
+      dot.previousX = dot.currentX;
+      dot.previousY = dot.currentY;
+    }
+}
+
+}  // namespace galilean

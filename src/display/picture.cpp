@@ -1,0 +1,201 @@
+#include "display/picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/console.h"
+
+namespace galilean {
+
+namespace {
+
+// Single-precision factors of the disc, widened to double. With the exact
+// decimals some strokes would land one row lower (at the start scale the
+// stroke near Y = 35 would fall on row 230 instead of 229).
+constexpr double kHeightFactor = double(1.01f);  // 1.0099999904632568: L = polar radius / 1.01
+constexpr double kStrokeRows = double(0.6f);     // 0.6000000238418579 pixel rows per stroke
+
+// Above this many strokes (there are about 303 × scale of them, so beyond a
+// scale of about 216) the disc is drawn one stroke per screen row instead
+// (drawJupiterDiscByRows).
+constexpr double kMaxStrokes = 65536;
+
+// Jupiter's dark belts as fractions of L, the belt lying strictly between
+// from × L and to × L. The south-up set mirrors the north-up set about the
+// equator, so the planet's own belts stay in place when the picture turns.
+struct Belt {
+  double from;
+  double to;
+};
+constexpr Belt kNorthUpBelts[4] = {
+    {-double(0.40f), -double(0.15f)},  // south equatorial belt
+    {0.25, double(0.40f)},             // north equatorial belt
+    {double(0.55f), double(0.60f)},    // north temperate belt
+    {double(0.80f), 1.00},             // north polar region
+};
+constexpr Belt kSouthUpBelts[4] = {
+    {double(0.15f), double(0.40f)},
+    {-double(0.40f), -0.25},
+    {-double(0.60f), -double(0.55f)},
+    {-1.00, -double(0.80f)},
+};
+
+// The row a stroke at height Y falls on, as toScreen maps heights.
+std::int16_t strokeRow(const ProgramState& state, double y) {
+  return nearestPixel(state.centreY - y * state.scale * state.aspect);
+}
+
+// One stroke of the disc: the chord of the ellipse at height Y, from
+// centreX - h scale to centreX + h scale on the given row, where
+// h = sqrt(a^2 - Y^2 (a/b)^2) is the half-width of the flattened outline
+// (a the equatorial radius, a/b the axis ratio). Y never exceeds L < b, so h
+// stays real. Ends beyond the 16-bit range saturate, and drawLine keeps the
+// part of the stroke that lies on the screen.
+void drawStroke(const ProgramState& state, double y, std::int16_t row) {
+  const double a = state.kEquatorialRadius;
+  const double h = std::sqrt(a * a - (y * y) * (state.kAxisRatio * state.kAxisRatio));
+  const std::int16_t left = nearestPixel(state.centreX - h * state.scale);
+  const std::int16_t right = nearestPixel(h * state.scale + state.centreX);
+  drawLine(left, row, right, row, discStrokeColour(state, y));
+}
+
+// The height of the last stroke of the loop in drawJupiterDisc that falls on
+// screen row r, the strokes standing at Y = -L + n × step (n = 0, 1, ...) up
+// to L. Where the strokes are finer than a double can tell apart, the top of
+// the row's height interval stands for them. False when no stroke falls on r.
+bool lastStrokeOnRow(const ProgramState& state, double halfHeight, double step, int r,
+                     double& y) {
+  const double rowsPerUnit = state.scale * state.aspect;
+  double low = -halfHeight;
+  double high = halfHeight;
+  if (rowsPerUnit == 0) {
+    if (nearestPixel(state.centreY) != r) return false;
+  } else {
+    // Heights whose row is r: centreY - Y rowsPerUnit within r ± 0.5.
+    const double a = (state.centreY - (r - 0.5)) / rowsPerUnit;
+    const double b = (state.centreY - (r + 0.5)) / rowsPerUnit;
+    low = std::min(a, b);
+    high = std::max(a, b);
+    if (!(high >= -halfHeight && low <= halfHeight)) return false;  // also NaN
+    low = std::max(low, -halfHeight);
+    high = std::min(high, halfHeight);
+  }
+  constexpr double kResolvable = 4503599627370496.0;  // 2^52: beyond it the strokes merge
+  if (std::isinf(step)) {
+    y = -halfHeight;  // a zero scale: the first stroke is the only one
+    return true;
+  }
+  const double n = step > 0 ? std::floor((high + halfHeight) / step) : kResolvable;
+  if (!(n < kResolvable)) {
+    y = high;
+    return true;
+  }
+  // The bounds above are rounded: move to the last stroke whose row really is r.
+  y = -halfHeight + n * step;
+  for (int i = 0; i < 2 && y + step <= halfHeight && strokeRow(state, y + step) == r; ++i)
+    y += step;
+  for (int i = 0; i < 2 && strokeRow(state, y) != r; ++i) y -= step;
+  return y >= -halfHeight && strokeRow(state, y) == r;
+}
+
+}  // namespace
+
+std::int16_t nearestPixel(double value) {
+  if (std::isnan(value)) return kOffScreenPixel;
+  const double nearest = std::nearbyint(value);  // default rounding: halves to even
+  if (nearest <= -32768.0) return -32768;
+  if (nearest >= 32767.0) return 32767;
+  return static_cast<std::int16_t>(nearest);
+}
+
+ScreenPoint toScreen(const ProgramState& state, double x, double y) {
+  return {nearestPixel(x * state.scale + state.centreX),
+          nearestPixel(state.centreY - y * state.scale * state.aspect)};
+}
+
+void redrawPicture(ProgramState& state) {
+  clearScreen();
+  drawJupiterDisc(state);
+  drawFieldFrame(state);
+}
+
+// L = a / (1.01 (a/b)) = b / 1.01 for the equatorial radius a and polar
+// radius b: the drawn disc stops just short of the poles.
+double discHalfHeight(const ProgramState& state) {
+  return state.kEquatorialRadius / (kHeightFactor * state.kAxisRatio);
+}
+
+std::int16_t discStrokeColour(const ProgramState& state, double y) {
+  const double halfHeight = discHalfHeight(state);
+  const Belt* belts = state.southUp != 0 ? kSouthUpBelts : kNorthUpBelts;
+  for (int i = 0; i < 4; ++i)
+    if (belts[i].from * halfHeight < y && y < belts[i].to * halfHeight) return colours::kDarkGrey;
+  return colours::kLightGrey;
+}
+
+// Jupiter's disc as horizontal strokes from Y = -L upwards, each at the sum
+// of the last Y and the step s = 0.6 / scale (0.6 of a pixel row, so no row
+// inside the disc is skipped), while Y <= L. Strokes run from the bottom of
+// the disc up the screen; a later stroke on the same row overwrites an
+// earlier one. At the start scale the step is exactly 2 disc units and 92
+// strokes are drawn.
+//
+// Where that loop cannot run, the disc is drawn one stroke per screen row:
+// a scale that is not finite and positive (the loop would never end or has
+// no meaning), a step too small to advance Y, or more than kMaxStrokes
+// strokes (repeated zooming).
+int drawJupiterDisc(ProgramState& state) {
+  const double halfHeight = discHalfHeight(state);
+  const double step = kStrokeRows / state.scale;
+  const bool loopRuns = state.scale > 0 && std::isfinite(state.scale) &&
+                        -halfHeight + step != -halfHeight && halfHeight + step != halfHeight &&
+                        2 * halfHeight / step <= kMaxStrokes;
+  if (!loopRuns) return drawJupiterDiscByRows(state);
+  int count = 0;
+  for (double y = -halfHeight; y <= halfHeight; y += step) {
+    drawStroke(state, y, strokeRow(state, y));
+    ++count;
+  }
+  return count;
+}
+
+// Each screen row gets the stroke that the loop of drawJupiterDisc would
+// have left on it last. At a negative scale the strokes are counted from -L
+// upwards with the step's size.
+int drawJupiterDiscByRows(ProgramState& state) {
+  const double halfHeight = discHalfHeight(state);
+  if (!(halfHeight >= 0) || !std::isfinite(halfHeight) || std::isnan(state.scale * state.aspect))
+    return 0;
+  const double step = std::fabs(kStrokeRows / state.scale);
+  int count = 0;
+  for (int r = 0; r < kScreenHeight; ++r) {
+    double y = 0;
+    if (!lastStrokeOnRow(state, halfHeight, step, r, y)) continue;
+    drawStroke(state, y, static_cast<std::int16_t>(r));
+    ++count;
+  }
+  return count;
+}
+
+// The field frame in dark grey, drawn after the disc so that its lines lie
+// over it, with a tick one pixel inside each edge at every grid position.
+void drawFieldFrame(ProgramState& state) {
+  const int left = state.fieldFrame[0];
+  const int right = state.fieldFrame[1];
+  const int top = state.fieldFrame[2];
+  const int bottom = state.fieldFrame[3];
+  drawLine(left, top, right, top, colours::kDarkGrey);
+  drawLine(right, top, right, bottom, colours::kDarkGrey);
+  drawLine(right, bottom, left, bottom, colours::kDarkGrey);
+  drawLine(left, bottom, left, top, colours::kDarkGrey);
+  for (const std::int16_t x : state.tickX) {
+    setPixel(x, top + 1, colours::kDarkGrey);
+    setPixel(x, bottom - 1, colours::kDarkGrey);
+  }
+  for (const std::int16_t y : state.tickY) {
+    setPixel(left + 1, y, colours::kDarkGrey);
+    setPixel(right - 1, y, colours::kDarkGrey);
+  }
+}
+
+}  // namespace galilean

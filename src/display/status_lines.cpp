@@ -1,0 +1,110 @@
+#include "display/status_lines.h"
+
+#include "console/console.h"
+
+namespace galilean {
+
+namespace {
+
+// Where each satellite's colour dot stands: its lower left pixel, in the
+// blank after "(" of its entry on rows 3 and 4. The entries' columns follow
+// from the stored name lengths (6, 6, 9, 8) and the five characters of a
+// "##.##" magnitude.
+struct DotPlace {
+  int x;
+  int y;
+};
+constexpr DotPlace kColourDots[4] = {
+    {58, 39},   // Io: row 3, column 8
+    {235, 39},  // Europa: row 3, column 30
+    {435, 39},  // Ganymede: row 3, column 55
+    {73, 55},   // Callisto: row 4, column 10
+};
+
+// One satellite's entry: name, "( ", the colour dot, ")", " MAG= " and the
+// magnitude reduced to the present distances from the Sun and the Earth.
+void writeSatelliteEntry(const ProgramState& state, int moon) {
+  const MoonTableRow& row = state.moonTable[moon];
+  writeText(row.name);
+  writeText("( ");
+  drawColourDot(state, kColourDots[moon].x, kColourDots[moon].y, moon);
+  writeText(")");
+  writeText(" MAG= ");
+  writeFormatted("##.##", row.magnitude + state.distanceMagnitude);
+  writeText("  ");
+}
+
+}  // namespace
+
+// Row 2: date, Universal Time as a clock number, and the Great Red Spot's
+// distance from the central meridian in degrees, (System II meridian - GRS
+// longitude) unreduced, so between -360 and 360. The row is never cleared
+// between redraws: the three closing blanks paint over what a text up to
+// three characters longer left in an earlier frame (when the month falls from
+// 12 to 1 and the day from 31 to 1, the row gets two characters shorter).
+void writeInstantLine(ProgramState& state) {
+  moveCursor(2, 1);
+  writeNumber(state.calendarMonth);
+  writeText("/");
+  writeNumber(state.calendarDay);
+  writeText("/");
+  writeNumber(state.calendarYear);
+  writeText("  UT: ");
+  writeFormatted("##.##", state.utClock);
+  const double grsDelta = (state.meridianII - state.grsLongitude) * state.kRadToDeg;
+  writeText("  GRS Delta: ");
+  writeFormatted("####", grsDelta);
+  writeText("   ");
+}
+
+// Rows 3 and 4: the satellites with their colour dots and magnitudes, the
+// orientation and the grid size; then the key help on rows 27 and 28.
+//
+// The grid size is the angle between neighbouring ticks or grid lines, which
+// stand 50 pixels apart: 50 / scale disc units, and a disc unit is one arc
+// second at 1 AU, so 1 / jupiterDistance arc seconds at Jupiter's distance.
+void writeSatelliteLines(ProgramState& state) {
+  moveCursor(3, 1);
+  writeSatelliteEntry(state, 0);
+  writeSatelliteEntry(state, 1);
+  writeSatelliteEntry(state, 2);
+  moveCursor(4, 1);
+  writeSatelliteEntry(state, 3);
+  writeText("  ");
+  writeText(state.orientationLabel[state.southUp != 0 ? 1 : 0]);
+  writeText("   ");
+  writeText("Grid Size: ");
+  writeFormatted("###.#", 50 / (state.scale * state.jupiterDistance));
+  writeLine(" Arcsec  ");
+  moveCursor(27, 1);
+  writeLine("<ESC> New Date <B> Backs up <F> Faster <S> Slower <Z> Zoom in <M> Zoom out");
+  writeLine("<T> Moon trails <R> Resets Scale--Any other key stops");
+}
+
+// Rows 7 to 17, columns 1 to 19, left of the field frame.
+void writeKeyLegend(ProgramState& /*state*/) {
+  moveCursor(7, 1);
+  writeLine("<ESC> New Date");
+  writeLine("<B> Backs up");
+  writeLine("<F> Faster");
+  writeLine("<S> Slower");
+  writeLine("<Z> Zoom in");
+  writeLine("<M> Zoom out");
+  writeLine("<T> Moon trails");
+  writeLine("<R> Resets Scale");
+  writeLine("<G> Grid Toggle");
+  writeLine("<E> Eyepiece View");
+  writeLine("Any other key stops");
+}
+
+// A 2 by 2 dot in the satellite's colour, (x, y) its lower left pixel.
+void drawColourDot(const ProgramState& state, int x, int y, int moon) {
+  if (moon < 0 || moon > 3) return;
+  const int colour = state.moonTable[moon].colour;
+  setPixel(x, y, colour);
+  setPixel(x + 1, y, colour);
+  setPixel(x, y - 1, colour);
+  setPixel(x + 1, y - 1, colour);
+}
+
+}  // namespace galilean

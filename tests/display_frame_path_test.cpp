@@ -1,0 +1,71 @@
+// The per-frame display work allocates nothing: plotting the dots and
+// rewriting row 2 run once a frame for as long as the animation runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+#include "console/console.h"
+#include "control/start_up_values.h"
+#include "display/dots.h"
+#include "display/picture.h"
+#include "display/status_lines.h"
+
+namespace {
+int allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  std::abort();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace galilean {
+namespace {
+
+TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
+  resetConsole();
+  ProgramState state;
+  setStartUpValues(state);
+  state.centreX = 416;
+  state.centreY = 240;
+  state.aspect = 1;
+  state.grsLongitude = 1.3;
+  state.jupiterDistance = 4.2;
+  redrawPicture(state);
+  resetDots(state);
+  struct Row {
+    double month, day, year, clock, meridian;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Row rows[] = {
+      {12, 31, 1990, 23.59, 0.2}, {1, 1, 1991, 0, 6.2}, {7, 4, -4712, 12.3, 3}, {nan, nan, nan, nan, nan}};
+  allocations = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    for (int m = 0; m < 4; ++m) {
+      state.viewX[m] = (m + 1) * 60.0 * (frame % 7 - 3);
+      state.viewY[m] = frame % 5 - 2;
+      state.shadowX[m] = state.viewX[m] + 3;
+      state.shadowY[m] = state.viewY[m];
+      state.phenomenonFlags[3][m] = static_cast<std::int16_t>(frame % 2);
+    }
+    state.trailsOn = frame % 3 == 0;
+    const Row& row = rows[frame % 4];
+    state.calendarMonth = row.month;
+    state.calendarDay = row.day;
+    state.calendarYear = row.year;
+    state.utClock = row.clock;
+    state.meridianII = row.meridian;
+    plotSatellites(state);
+    writeInstantLine(state);
+    advanceDots(state);
+  }
+  EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace galilean
