@@ -114,6 +114,22 @@ TEST_F(ReadNumbersTest, AWrongLineOnRow30ScrollsAndAsksAgain) {
   EXPECT_EQ(textRow(30), "");
 }
 
+TEST_F(ReadNumbersTest, BackspaceFollowsALineThatScrolledOffRow30) {
+  // "N? " fills columns 75-77 of row 30; "123" reaches column 80, the wrap
+  // scrolls the prompt up to row 29, and "4" goes to row 30. Two Backspaces
+  // take back "4" and "3" on the scrolled row; Enter scrolls once more.
+  headless::feedKeys(concat({typed("1234"), {kBack, kBack}, typed("9\r")}));
+  moveCursor(30, 75);
+  double value = 0;
+  ASSERT_TRUE(readNumbers("N", {&value}));
+  EXPECT_EQ(value, 129);
+  EXPECT_EQ(textRow(28), std::string(74, ' ') + "N? 129");
+  EXPECT_EQ(textRow(29), "");
+  EXPECT_EQ(textRow(30), "");
+  EXPECT_EQ(surface().cursorRow, 30);
+  EXPECT_EQ(surface().cursorColumn, 1);
+}
+
 TEST_F(ReadNumbersTest, ALineHoldsAtMost255Characters) {
   headless::feedKeys(concat({typed(std::string(300, '1')), {kEnter}}));
   double value = 0;
