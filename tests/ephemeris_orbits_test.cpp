@@ -44,11 +44,30 @@ TEST(SolveKepler, SolvesKeplersEquation) {
   struct Case {
     double m, e;
   };
-  const Case cases[] = {{0.3, 0.0167}, {-2.0, 0.0485}, {4.66, 0.0489}, {-6.2, 0.3}, {3.0, 0.6}};
+  // The last two need 9 and 21 passes.
+  const Case cases[] = {{0.3, 0.0167}, {-2.0, 0.0485}, {4.66, 0.0489}, {-6.2, 0.3},
+                        {3.0, 0.6},    {0.05, 0.99},   {0.01, 0.999}};
   for (const Case& c : cases) {
     const double anomaly = solveKepler(c.m, c.e);
     EXPECT_NEAR(anomaly - c.e * std::sin(anomaly), c.m, 1e-7) << "M " << c.m << " e " << c.e;
   }
+}
+
+// Where Newton's method never settles (e = 5 is no ellipse) the result is
+// the value after exactly 51 passes.
+TEST(SolveKepler, GivesUpAfter51Passes) {
+  const double m = 1.0;
+  const double e = 5.0;
+  const auto newton = [&](int passes) {
+    double anomaly = m;
+    for (int n = 0; n < passes; ++n)
+      anomaly = anomaly + (m + e * std::sin(anomaly) - anomaly) / (1 - e * std::cos(anomaly));
+    return anomaly;
+  };
+  const double got = solveKepler(m, e);
+  EXPECT_EQ(got, newton(51));
+  EXPECT_GT(std::fabs(got - newton(50)), 0.1);
+  EXPECT_GT(std::fabs(got - newton(52)), 0.1);
 }
 
 TEST(Orbits, ElementsAtJ2000AreTheConstantCoefficients) {

@@ -100,6 +100,10 @@ TEST(NormalizeAngle, ReducesToOneTurn) {
       {"-100", normalizeAngle(-100), kTwoPi - 5.7522205, 5e-8},
       {"true 2 pi is past kTwoPi", normalizeAngle(2 * std::numbers::pi), 2 * std::numbers::pi - kTwoPi, 1e-15},
       {"1 stays", normalizeAngle(1), 1, 1e-15},
+      // The stored kTwoPi, 7.2e-9 short of two pi, at full precision.
+      {"-0.5 with the stored kTwoPi", normalizeAngle(-0.5), kTwoPi - 0.5, 1e-15},
+      {"7 with the stored kTwoPi", normalizeAngle(7), 7 - kTwoPi, 1e-15},
+      {"-7 with the stored kTwoPi", normalizeAngle(-7), 2 * kTwoPi - 7, 1e-15},
   });
   for (double a : {-1e6, -12345.678, -3.0, 0.1, 6.2831852, 3.3e5, 1e9}) {
     const double r = normalizeAngle(a);

@@ -240,6 +240,40 @@ TEST(ComputeSatellite, ShadowFallsAwayFromTheSun) {
   }
 }
 
+// The shadow's way back from the Sun frame runs through the transpose of the
+// Sun matrix (not its inverse: the matrix is not orthogonal) and then the
+// view matrix. Here the whole path is rebuilt from the two matrices' entries
+// as products, for a tilted geometry where the transpose's difference shows.
+TEST(ComputeSatellite, ShadowReturnsThroughTheSunMatrixTranspose) {
+  using M = double[3][3];
+  const Geometry& g = kTilted;
+  const double cl = std::cos(g.earthLongitude), sl = std::sin(g.earthLongitude);
+  const double cb = std::cos(g.earthDeclination), sb = std::sin(g.earthDeclination);
+  const double f = -g.sunLongitude, p = -g.sunDeclination;
+  const M view = {{cl * cb, sl * cb, sb}, {-sl, cl, 0}, {-sb * cl, -sb * sl, cb}};
+  const M sun = {{std::cos(f) * std::cos(p), -std::sin(f), std::sin(p)},
+                 {std::sin(f), std::cos(f), 0},
+                 {-std::sin(p), 0, std::cos(p)}};
+  const auto times = [](const M& a, const Vector3& v, bool transposed) {
+    Vector3 out{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) out[i] += (transposed ? a[j][i] : a[i][j]) * v[j];
+    return out;
+  };
+  const ProgramState s = allMoons(g);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const double r = s.moonRadius[i];
+    const Vector3 sunFrame = times(sun, times(view, {s.moonZ[i], s.moonX[i], s.moonY[i]}, true), false);
+    const Vector3 back = times(view, times(sun, {0, sunFrame[1], sunFrame[2]}, true), false);
+    expectFigures({{"sunZ", s.sunZ[i], sunFrame[0], 1e-12 * r},
+                   {"sunX", s.sunX[i], sunFrame[1], 1e-12 * r},
+                   {"sunY", s.sunY[i], sunFrame[2], 1e-12 * r},
+                   {"shadowX", s.shadowX[i], back[1], 2e-5},
+                   {"shadowY", s.shadowY[i], -back[2], 2e-5}});
+  }
+}
+
 // The shift S = (Sun - Earth longitude) - Jupiter's equation of the centre
 // turns the satellites' arguments and the System II meridian, not G and H.
 TEST(ComputeArguments, ShiftTurnsTheArgumentsAndTheMeridian) {
