@@ -40,22 +40,21 @@ constexpr Belt kSouthUpBelts[4] = {
     {-1.00, -double(0.80f)},
 };
 
-// The row a stroke at height Y falls on, as toScreen maps heights.
-std::int16_t strokeRow(const ProgramState& state, double y) {
-  return nearestPixel(state.centreY - y * state.scale * state.aspect);
-}
+// The row a stroke at height Y falls on.
+std::int16_t strokeRow(const ProgramState& state, double y) { return toScreen(state, 0, y).y; }
 
 // One stroke of the disc: the chord of the ellipse at height Y, from
-// centreX - h scale to centreX + h scale on the given row, where
-// h = sqrt(a^2 - Y^2 (a/b)^2) is the half-width of the flattened outline
-// (a the equatorial radius, a/b the axis ratio). Y never exceeds L < b, so h
-// stays real. Ends beyond the 16-bit range saturate, and drawLine keeps the
-// part of the stroke that lies on the screen.
+// nearest(centreX - h scale) to nearest(h scale + centreX) on the given row,
+// where h = sqrt(a^2 - Y^2 (a/b)^2) is the half-width of the flattened
+// outline (a the equatorial radius, a/b the axis ratio). Y never exceeds
+// L < b, so h stays real. The ends are the pixels of (-h, Y) and (h, Y);
+// beyond the 16-bit range they saturate, and drawLine keeps the part of the
+// stroke that lies on the screen.
 void drawStroke(const ProgramState& state, double y, std::int16_t row) {
   const double a = state.kEquatorialRadius;
   const double h = std::sqrt(a * a - (y * y) * (state.kAxisRatio * state.kAxisRatio));
-  const std::int16_t left = nearestPixel(state.centreX - h * state.scale);
-  const std::int16_t right = nearestPixel(h * state.scale + state.centreX);
+  const std::int16_t left = toScreen(state, -h, y).x;
+  const std::int16_t right = toScreen(state, h, y).x;
   drawLine(left, row, right, row, discStrokeColour(state, y));
 }
 
