@@ -1,5 +1,5 @@
 # Program control: start-up, configuration, the animation cycle, the eyepiece
 # view, and long hostile key sessions.
-foreach(name start_up configuration animation eyepiece robustness)
+foreach(name start_up configuration animation eyepiece robustness frame_allocation)
   galilean_test(control_${name}_test SOURCES control_${name}_test.cpp LIBS galilean_control)
 endforeach()
