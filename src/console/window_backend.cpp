@@ -67,6 +67,8 @@ struct WindowState {
   SDL_Surface* rgbSurface = nullptr;  // rgbPicture as a surface, for SDL's scaler
   bool videoStarted = false;
   bool repaintAll = true;
+  int surfaceWidth = 0;  // size of the window surface last drawn on
+  int surfaceHeight = 0;
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> shown{};        // colour numbers last shown
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgbPicture{};  // the same as 0xAARRGGBB
   std::array<Band, kMaxBands> bands{};
@@ -206,6 +208,13 @@ void presentWithRenderer(int bands) {
 void presentOnSurface(int bands, bool everything) {
   SDL_Surface* target = SDL_GetWindowSurface(w.window);
   if (target == nullptr) return;
+  if (target->w != w.surfaceWidth || target->h != w.surfaceHeight) {
+    // A new size (also one that came without a window event): all again.
+    w.surfaceWidth = target->w;
+    w.surfaceHeight = target->h;
+    if (!everything) bands = changedBands(true);
+    everything = true;
+  }
   const SDL_Rect place = pictureRect(target->w, target->h);
   const int scale = place.w / kScreenWidth;
   if (everything) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
@@ -562,6 +571,8 @@ void close() {
   w.window = nullptr;
   w.videoStarted = false;
   w.repaintAll = true;
+  w.surfaceWidth = 0;
+  w.surfaceHeight = 0;
   w.havePacedFrame = false;
   w.presents = 0;
   w.sawDrawing = false;

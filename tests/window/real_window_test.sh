@@ -1,0 +1,302 @@
+#!/usr/bin/env bash
+# The real window under test: `galilean` in a virtual X display (Xvfb), typed
+# at with xdotool, as a user would.
+#
+#   real_window_test.sh MODE GALILEAN GALILEAN_HEADLESS SAMPLE_DIR
+#
+# MODE is one of
+#   missing-files  in a folder without (or with short) configuration files the
+#                  program prints the fatal message, ends with status 1 and
+#                  never opens its window;
+#   session        a start date typed through the dialogue (with a Backspace
+#                  correction and the keypad's Enter), a time increment of 0 so
+#                  the picture holds still, then function, cursor, keypad and
+#                  text keys in the animation; the window's screenshot, scaled
+#                  back to 640x480, must equal galilean-headless's picture of the
+#                  same keystrokes pixel for pixel, the scaling must be crisp
+#                  (whole blocks of one colour) with black bars, the keystrokes
+#                  the window took must be exactly the PC codes, and Ctrl+C in
+#                  the window must end the program with status 0;
+#   interrupt      SIGINT (Ctrl+C in the terminal) ends a running program with
+#                  status 0.
+#
+# Every wait has a time limit. Xvfb and the program are stopped on any exit.
+# Without Xvfb or xdotool the test is skipped (status 77), except in CI
+# (CI=true), where a missing tool is a failure. On a failure the work folder
+# is kept and named, with both pictures in it.
+set -uo pipefail
+
+mode=${1:?mode} galilean=${2:?galilean} headless=${3:?galilean-headless} sample=${4:?sample dir}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/galilean-window.XXXXXX")
+xvfb_pid="" program_pid="" failed=0
+
+cleanup() {
+  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "work folder kept: $work" >&2; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+  exit 1
+}
+
+for tool in Xvfb xdotool xwd convert identify cmp timeout; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    if [ "${CI:-}" = "true" ]; then fail "$tool is not installed (scripts/install-deps.sh installs it)"; fi
+    echo "SKIP: $tool is not installed" >&2
+    exit 77
+  fi
+done
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
+  xvfb_pid=$!
+  local i
+  for i in $(seq 100); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(head -n1 "$work/display")"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "Xvfb did not start within 10 s: $(cat "$work/xvfb.log")"
+}
+
+# wait_exit SECONDS: waits for the program to end, sets `status`.
+wait_exit() {
+  local i
+  for i in $(seq $(($1 * 20))); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      wait "$program_pid"
+      status=$?
+      program_pid=""
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "galilean did not end within $1 s"
+}
+
+# Starts galilean in folder $1 with the window log, SIGINT at its default
+# (a shell leaves background jobs ignoring it), standard input closed.
+start_program() {
+  (cd "$1" && exec env --default-signal=INT GALILEAN_WINDOW_LOG="$work/window.log" "$galilean" \
+    >"$work/stdout" 2>"$work/stderr" </dev/null) &
+  program_pid=$!
+}
+
+wait_window() {
+  window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Galilean$' 2>/dev/null | head -n1)
+  [ -n "$window_id" ] || fail "no window titled Galilean appeared within 20 s; stderr: $(cat "$work/stderr")"
+  timeout 10 xdotool windowfocus --sync "$window_id" || fail "could not focus the window"
+}
+
+log_field() { sed -n "s/^$1 //p" "$work/window.log"; }
+
+# ---------------------------------------------------------------------------
+missing_files() {
+  start_xvfb  # a display is there, so a window would open if the program tried
+  # folder contents | expected standard error
+  local cases=(
+    "|File not found: EYEPIECE.TXT"
+    "EYEPIECE.TXT|File not found: OBJFL.TXT"
+    "EYEPIECE.TXT OBJFL.TXT|File not found: GRS.TXT"
+    "short-EYEPIECE.TXT OBJFL.TXT GRS.TXT|Input past end of file: EYEPIECE.TXT"
+  )
+  local entry files want folder f n=0
+  for entry in "${cases[@]}"; do
+    files=${entry%%|*} want=${entry#*|}
+    folder="$work/case$((n += 1))"
+    mkdir -p "$folder"
+    for f in $files; do
+      case "$f" in
+        short-*) printf '3\n"Plossl 32mm",52,32\n' >"$folder/${f#short-}" ;;
+        *) cp "$sample/$f" "$folder/" ;;
+      esac
+    done
+    rm -f "$work/window.log"
+    start_program "$folder"
+    wait_exit 20
+    [ "$status" -eq 1 ] || fail "[$files] status $status, want 1"
+    [ "$(cat "$work/stderr")" = "$want" ] || fail "[$files] stderr '$(cat "$work/stderr")', want '$want'"
+    [ ! -s "$work/stdout" ] || fail "[$files] unexpected standard output: $(cat "$work/stdout")"
+    [ ! -e "$work/window.log" ] || fail "[$files] the window was opened before the fatal error"
+  done
+  echo "missing-files: ${#cases[@]} cases passed"
+}
+
+# ---------------------------------------------------------------------------
+# The session: xdotool arguments and the keystrokes (decimal bytes) the
+# window must take for them; "-" where a key must give no keystroke.
+session_steps=(
+  "key Escape|27"                          # not a menu key: "REENTER", the menu again
+  "key d|100"
+  "type 12,17|49 50 44 49 55"
+  "key BackSpace|8"
+  "type 6,1992|54 44 49 57 57 50"
+  "key Return|13"
+  "type 21.3|50 49 46 51"
+  "key KP_Enter|13"
+  "type 0|48"
+  "key Return|13"
+  "key n|110"                             # north up; the animation starts
+  "key F1|0 59" "key F10|0 68" "key F11|0 133" "key F12|0 134"
+  "key Home|0 71" "key Up|0 72" "key Prior|0 73" "key Left|0 75" "key Right|0 77"
+  "key End|0 79" "key Down|0 80" "key Next|0 81" "key Insert|0 82" "key Delete|0 83"
+  "key KP_Home|0 71" "key KP_Up|0 72" "key KP_Prior|0 73" "key KP_Left|0 75" "key KP_Right|0 77"
+  "key KP_End|0 79" "key KP_Down|0 80" "key KP_Next|0 81" "key KP_Insert|0 82" "key KP_Delete|0 83"
+  "key Shift_L|-" "key Control_R|-" "key Alt_L|-"   # modifiers alone
+  "type é|-"                                          # no PC key for it
+  "key Tab|9" "key shift+x|88" "key shift+1|33" "key space|32"
+)
+
+# The headless runner's name for a keystroke given as decimal bytes.
+headless_token() {
+  case "$1" in
+    "0 59") echo "<F1>" ;; "0 68") echo "<F10>" ;; "0 133") echo "<F11>" ;; "0 134") echo "<F12>" ;;
+    "0 71") echo "<HOME>" ;; "0 72") echo "<UP>" ;; "0 73") echo "<PGUP>" ;; "0 75") echo "<LEFT>" ;;
+    "0 77") echo "<RIGHT>" ;; "0 79") echo "<END>" ;; "0 80") echo "<DOWN>" ;; "0 81") echo "<PGDN>" ;;
+    "0 82") echo "<INS>" ;; "0 83") echo "<DEL>" ;;
+    27) echo "<ESC>" ;; 13) echo "<ENTER>" ;; 8) echo "<BACKSPACE>" ;; 9) echo "<TAB>" ;; 32) echo "<SPACE>" ;;
+    *) printf "\\$(printf '%03o' "$1")" ;;
+  esac
+}
+
+# Splits a step's codes into keystrokes: "0 N" pairs, single bytes otherwise.
+keystrokes_of() {
+  local codes=($1) i=0
+  while [ $i -lt ${#codes[@]} ]; do
+    if [ "${codes[$i]}" = 0 ]; then
+      echo "0 ${codes[$((i + 1))]}"
+      i=$((i + 2))
+    else
+      echo "${codes[$i]}"
+      i=$((i + 1))
+    fi
+  done
+}
+
+# Screenshot of the window, cropped to the picture and scaled back to 640x480.
+# Checks that the bars around the picture are black and the scaling crisp.
+screenshot() {
+  local out=$1 raw="$work/window-full.png" size width height scale pw ph ox oy
+  timeout 20 xwd -silent -id "$window_id" >"$work/window.xwd" || fail "xwd failed"
+  timeout 20 convert "$work/window.xwd" "$raw" || fail "could not convert the screenshot"
+  size=$(identify -format '%w %h' "$raw") || fail "identify failed"
+  read -r width height <<<"$size"
+  scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  [ "$scale" -ge 1 ] || fail "window is ${width}x${height}, smaller than 640x480"
+  pw=$((640 * scale)) ph=$((480 * scale)) ox=$(((width - pw) / 2)) oy=$(((height - ph) / 2))
+  convert "$raw" -crop "${pw}x${ph}+${ox}+${oy}" +repage "$work/window-picture.png"
+  convert "$work/window-picture.png" -sample 640x480 "$out"
+  convert "$out" -sample "${pw}x${ph}" "$work/window-resampled.png"
+  if ! cmp -s <(convert "$work/window-picture.png" rgb:-) <(convert "$work/window-resampled.png" rgb:-); then
+    fail "the ${scale}x picture is not made of whole ${scale}x${scale} blocks (not crisp)"
+  fi
+  local lit
+  lit=$(convert "$raw" -fill black -draw "rectangle $ox,$oy $((ox + pw - 1)),$((oy + ph - 1))" -format '%[max]' info:)
+  [ "$lit" = 0 ] || fail "the bars around the picture are not black"
+  echo "window ${width}x${height}, picture ${scale}x at (${ox},${oy})" >&2
+}
+
+# Compares two 640x480 pictures by their RGB bytes; names the first difference.
+compare_pictures() {
+  local window=$1 reference=$2
+  convert "$window" -depth 8 rgb:"$work/window.rgb"
+  convert "$reference" -depth 8 rgb:"$work/reference.rgb"
+  [ "$(stat -c %s "$work/reference.rgb")" -eq $((640 * 480 * 3)) ] || fail "headless picture is not 640x480"
+  if ! cmp -s "$work/window.rgb" "$work/reference.rgb"; then
+    local first count byte pixel
+    first=$(cmp "$work/window.rgb" "$work/reference.rgb" | sed -n 's/.*byte \([0-9]*\).*/\1/p')
+    count=$(cmp -l "$work/window.rgb" "$work/reference.rgb" | awk '{print int(($1 - 1) / 3)}' | uniq | wc -l)
+    pixel=$(((first - 1) / 3))
+    byte=$((pixel * 3))
+    fail "window and headless pictures differ in $count pixels; first at x=$((pixel % 640)) y=$((pixel / 640)):" \
+      "window $(od -An -tu1 -j$byte -N3 "$work/window.rgb"), headless $(od -An -tu1 -j$byte -N3 "$work/reference.rgb")"
+  fi
+}
+
+session() {
+  start_xvfb
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/" || fail "sample files missing"
+  mkdir -p "$work/run"
+  cp "$work"/*.TXT "$work/run/"
+  start_program "$work/run"
+  wait_window
+
+  local step args codes want=() script="$work/session.script" k
+  : >"$script"
+  for step in "${session_steps[@]}"; do
+    args=${step%%|*} codes=${step#*|}
+    # shellcheck disable=SC2086
+    timeout 10 xdotool $args || fail "xdotool $args failed"
+    sleep 0.08
+    kill -0 "$program_pid" 2>/dev/null || fail "galilean ended during '$args'; stderr: $(cat "$work/stderr")"
+    [ "$codes" = "-" ] && continue
+    while read -r k; do
+      want+=("$k")
+      echo "key $(headless_token "$k")" >>"$script"
+    done < <(keystrokes_of "$codes")
+  done
+  printf 'frames 30\npng %s\n' "$work/headless.png" >>"$script"
+
+  # The window must hold still: two screenshots half a second apart agree.
+  local i
+  for i in $(seq 20); do
+    sleep 0.5
+    screenshot "$work/window-a.png" 2>/dev/null
+    sleep 0.5
+    screenshot "$work/window.png"
+    cmp -s <(convert "$work/window-a.png" rgb:-) <(convert "$work/window.png" rgb:-) && break
+    [ "$i" -lt 20 ] || fail "the window's picture did not settle within 20 s"
+  done
+
+  timeout 60 "$headless" --dir "$work" "$script" >"$work/headless.out" 2>&1 ||
+    fail "galilean-headless failed: $(cat "$work/headless.out")"
+  compare_pictures "$work/window.png" "$work/headless.png"
+
+  # Alt+Enter toggles full screen and is no keystroke. (Without a window
+  # manager the window cannot really change, so this comes after the picture.)
+  timeout 10 xdotool key alt+Return && sleep 0.3 && timeout 10 xdotool key alt+Return && sleep 0.3 ||
+    fail "xdotool alt+Return failed"
+  kill -0 "$program_pid" 2>/dev/null || fail "galilean ended on Alt+Enter"
+  timeout 10 xdotool key ctrl+c || fail "xdotool ctrl+c failed"
+  wait_exit 10
+  [ "$status" -eq 0 ] || fail "Ctrl+C in the window: status $status, want 0; stderr: $(cat "$work/stderr")"
+  [ -s "$work/window.log" ] || fail "no window log written at close"
+  local got
+  got=$(log_field keys)
+  [ "$got" = "${want[*]}" ] || fail "keystrokes taken by the window:
+   got  $got
+   want ${want[*]}"
+  echo "session: ${#want[@]} keystrokes as PC codes, window equals headless picture, Ctrl+C ends with 0"
+  echo "presents: $(log_field presents) in $(log_field seconds) s"
+}
+
+# ---------------------------------------------------------------------------
+interrupt() {
+  start_xvfb
+  mkdir -p "$work/run"
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
+  start_program "$work/run"
+  wait_window
+  sleep 0.5
+  kill -INT "$program_pid"
+  wait_exit 10
+  [ "$status" -eq 0 ] || fail "SIGINT: status $status, want 0; stderr: $(cat "$work/stderr")"
+  [ "$(log_field presents)" -ge 1 ] 2>/dev/null || fail "SIGINT: the window never showed a frame"
+  echo "interrupt: SIGINT ends the waiting program with status 0"
+}
+
+case "$mode" in
+  missing-files) missing_files ;;
+  session) session ;;
+  interrupt) interrupt ;;
+  *) fail "unknown mode $mode" ;;
+esac
