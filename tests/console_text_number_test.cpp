@@ -47,6 +47,14 @@ TEST(NumberText, FreeForm) {
       {2.0 / 3, " .6666666666666666", "the stored value rounds down"},
       {std::nextafter(1.0, 0.0), " .9999999999999999", "largest double below 1"},
       {std::nextafter(0.1, 0.0), " .09999999999999999", "double just below 0.1"},
+      // Stored decimals that lie a hair off their digits keep the digits typed,
+      // so a clock number's minutes read back from the text as typed.
+      {8.03, " 8.03", "clock 8 h 3 min, stored as 8.02999999999999936"},
+      {3 / 100.0 + 8, " 8.03", "clock number built from 3 minutes"},
+      {8.45, " 8.45", "clock 8 h 45 min, stored as 8.44999999999999929"},
+      {29 / 100.0 + 12, " 12.29", "clock 12 h 29 min"},
+      {0.07, " .07", "stored as 0.07000000000000000666"},
+      {-2.675, "-2.675", "stored as 2.67499999999999982"},
       // Negative zero and non-finite values.
       {-0.0, " 0", "negative zero"},
       {kNaN, " NaN", "not a number"},
@@ -62,7 +70,9 @@ TEST(NumberText, FreeForm) {
       {1.25e-17, " .0000000000000000125", "lowest exponent with more digits"},
       {1e-18, " 1E-18", "below the positional range"},
       {-2e-20, "-2E-20", "negative tiny value"},
-      {5e-324, " 4.940656458412465E-324", "smallest subnormal, three exponent digits"},
+      {5e-324, " 5E-324", "smallest subnormal: one digit reads back"},
+      {1.5e-300, " 1.5E-300", "three exponent digits"},
+      {std::numeric_limits<double>::min(), " 2.225073858507201E-308", "smallest normal, rounded to 16 digits"},
       // Sixteen integer digits are positional, seventeen or more are not.
       {1e15, " 1000000000000000", "highest positional exponent"},
       {9999999999999998, " 9999999999999998", "sixteen-digit integer"},

@@ -22,9 +22,16 @@ namespace {
 // Free form, with the value v rounded to 16 significant digits:
 //
 //   sign     "-" for a negative value, otherwise one blank.
-//   digits   the 16 digits without the trailing zeros, d1 d2 ... dk, and the
-//            decimal exponent E of d1 after rounding (so 99.99999999999999
-//            rounds up to 100 with E = 2).
+//   digits   d1 d2 ... dk, at most 16 of them with no trailing zeros, and the
+//            decimal exponent E of d1. They are the shortest digits that read
+//            back as v, when 16 or fewer do (8.03 gives "803", 0.07 gives "7");
+//            otherwise v rounded to 16 digits (0.1 + 0.2, stored as
+//            0.30000000000000004, gives "3"). A stored 8.03 lies a little below
+//            8.03, and its own 16 digits, 8.029999999999999, would show a
+//            typed time of 8 h 3 min as 8 h 2 min 99.99 s to the clock reading
+//            that takes its digits from this text; where the sixteenth digit
+//            lies below the precision of the double, the short form is the
+//            value to 16 digits just as well.
 //   layout   positional for -17 <= E <= 15: "d1...d(E+1)" "." "rest" with the
 //            point left out when nothing follows it, and for E < 0 no zero
 //            before the point (".003", ".5"); every digit after the point is
@@ -48,12 +55,20 @@ std::string numberText(double value) {
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
   if (value == 0) return " 0";
 
-  // d.ddddddddddddddde+XX: 16 significant digits, correctly rounded.
-  std::array<char, 32> scientific{};
-  const std::to_chars_result converted =
-      std::to_chars(scientific.data(), scientific.data() + scientific.size(), std::fabs(value),
-                    std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string_view sci(scientific.data(), static_cast<std::size_t>(converted.ptr - scientific.data()));
+  // d.ddde+XX: the shortest digits that read back as the value, or, when
+  // those are more than 16, d.ddddddddddddddde+XX: the value correctly
+  // rounded to 16 significant digits.
+  std::array<char, 48> scientific{};
+  char* const first = scientific.data();
+  char* const last = first + scientific.size();
+  const double magnitude = std::fabs(value);
+  char* end = std::to_chars(first, last, magnitude, std::chars_format::scientific).ptr;
+  std::size_t shortestDigits = 0;
+  for (const char* p = first; p != end && *p != 'e'; ++p) shortestDigits += (*p != '.') ? 1 : 0;
+  if (shortestDigits > kSignificantDigits) {
+    end = std::to_chars(first, last, magnitude, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+  }
+  const std::string_view sci(first, static_cast<std::size_t>(end - first));
 
   std::array<char, kSignificantDigits> digits{};
   int count = 0;
