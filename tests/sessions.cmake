@@ -4,3 +4,15 @@ galilean_test(sessions_script_test SOURCES sessions_script_test.cpp LIBS galilea
 galilean_test(sessions_output_test SOURCES sessions_output_test.cpp LIBS galilean_headless_tools galilean_state)
 target_compile_definitions(sessions_output_test PRIVATE GALILEAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 galilean_test(sessions_driver_test SOURCES sessions_driver_test.cpp LIBS galilean_headless_tools galilean_state)
+
+# Whole sessions through the built galilean-headless.
+galilean_test(sessions_replay_test SOURCES sessions_replay_test.cpp LIBS galilean_headless_tools)
+add_dependencies(sessions_replay_test galilean-headless)
+target_compile_definitions(sessions_replay_test PRIVATE
+  GALILEAN_HEADLESS_PROGRAM="$<TARGET_FILE:galilean-headless>"
+  GALILEAN_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions")
+galilean_test(sessions_bad_input_test SOURCES sessions_bad_input_test.cpp LIBS galilean_headless_tools)
+add_dependencies(sessions_bad_input_test galilean-headless)
+target_compile_definitions(sessions_bad_input_test PRIVATE
+  GALILEAN_HEADLESS_PROGRAM="$<TARGET_FILE:galilean-headless>"
+  GALILEAN_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions")

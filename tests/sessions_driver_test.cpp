@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace galilean;
 
-struct DriverFixture : ::testing::Test {
+struct SessionsDriverRun : ::testing::Test {
   headless::Script script;
   headless::ScriptRun run;
   ProgramState state;
@@ -40,7 +40,7 @@ std::string fileText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(DriverFixture, HandsOverOneKeystrokeAtATimeAsTheProgramAsks) {
+TEST_F(SessionsDriverRun, HandsOverOneKeystrokeAtATimeAsTheProgramAsks) {
   start("type 12,16,1992\nkey <F1> q\n");
   std::vector<std::string> got;
   for (int i = 0; i < 13; ++i) {
@@ -57,7 +57,7 @@ TEST_F(DriverFixture, HandsOverOneKeystrokeAtATimeAsTheProgramAsks) {
   EXPECT_EQ(headless::firstLineNotRun(run), nullptr);
 }
 
-TEST_F(DriverFixture, FramesAreThatManyPollsThatFindNothing) {
+TEST_F(SessionsDriverRun, FramesAreThatManyPollsThatFindNothing) {
   start("key a\nframes 3\nkey b\nframes 0\nkey c\n");
   std::vector<std::string> got;
   for (int i = 0; i < 6; ++i) got.push_back(pollKey());
@@ -68,7 +68,7 @@ TEST_F(DriverFixture, FramesAreThatManyPollsThatFindNothing) {
   EXPECT_EQ(exitStatus(), 0);
 }
 
-TEST_F(DriverFixture, AWaitDuringAFramesCountDropsTheRestOfIt) {
+TEST_F(SessionsDriverRun, AWaitDuringAFramesCountDropsTheRestOfIt) {
   start("frames 1000\nkey y\nframes 2\n");
   EXPECT_EQ(pollKey(), "");
   EXPECT_EQ(pollKey(), "");
@@ -78,7 +78,7 @@ TEST_F(DriverFixture, AWaitDuringAFramesCountDropsTheRestOfIt) {
   EXPECT_EQ(exitStatus(), 0);
 }
 
-TEST_F(DriverFixture, OutputLinesRunOnceTheKeysBeforeThemAreTaken) {
+TEST_F(SessionsDriverRun, OutputLinesRunOnceTheKeysBeforeThemAreTaken) {
   const fs::path folder = fs::temp_directory_path() / "galilean-driver-test";
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -96,7 +96,7 @@ TEST_F(DriverFixture, OutputLinesRunOnceTheKeysBeforeThemAreTaken) {
   EXPECT_NE(fileText(folder / "state.json").find("\"scale\":0.5,"), std::string::npos);
 }
 
-TEST_F(DriverFixture, AnUnwritableOutputEndsWithStatusTwoNamingTheLine) {
+TEST_F(SessionsDriverRun, AnUnwritableOutputEndsWithStatusTwoNamingTheLine) {
   start("key a\n# comment\npng /nonexistent-folder/x.png\nkey b\n");
   EXPECT_EQ(pollKey(), "a");
   ::testing::internal::CaptureStderr();
@@ -110,7 +110,7 @@ TEST_F(DriverFixture, AnUnwritableOutputEndsWithStatusTwoNamingTheLine) {
   EXPECT_FALSE(fs::exists("/nonexistent-folder/x.png"));
 }
 
-TEST_F(DriverFixture, KnowsTheFirstLineTheProgramNeverGotTo) {
+TEST_F(SessionsDriverRun, KnowsTheFirstLineTheProgramNeverGotTo) {
   start("key Q\npng never.png\n");
   EXPECT_EQ(waitKey(), "Q");
   terminate();  // the program quits on its own

@@ -20,10 +20,12 @@ constexpr const char* kHelp = R"(Usage: galilean-headless [--dir DIR] SCRIPT
        galilean-headless --help
 
 Runs Galilean without a window: start-up, the start dialogue and the
-animation, with the keystrokes taken from SCRIPT (a file, or - for standard
-input). The program reads EYEPIECE.TXT, OBJFL.TXT and GRS.TXT in DIR (default:
-the current folder). Relative output files of the script are written from
-the folder galilean-headless was started in, not from DIR.
+animation, with the keystrokes taken from SCRIPT.
+  SCRIPT        the script file, or - for standard input
+  --dir DIR     the folder the program runs in, where it reads EYEPIECE.TXT,
+                OBJFL.TXT and GRS.TXT (default: the current folder). The
+                script's relative output files are still written from the
+                folder galilean-headless was started in.
 
 Script lines, one command a line, run in order:
   key K ...     one keystroke per blank-separated token: a single character,
