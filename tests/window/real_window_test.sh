@@ -85,8 +85,13 @@ wait_exit() {
 
 # Starts galilean in folder $1 with the window log, SIGINT at its default
 # (a shell leaves background jobs ignoring it), standard input closed.
+# In a sanitizer build, leak reports are off for this program only: the
+# libraries behind SDL (D-Bus, X11, Mesa) keep memory they never free. Memory
+# errors and undefined behaviour still end it; the program's own code is
+# leak-checked through galilean-headless.
 start_program() {
-  (cd "$1" && exec env --default-signal=INT GALILEAN_WINDOW_LOG="$work/window.log" "$galilean" \
+  (cd "$1" && exec env --default-signal=INT GALILEAN_WINDOW_LOG="$work/window.log" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$galilean" \
     >"$work/stdout" 2>"$work/stderr" </dev/null) &
   program_pid=$!
 }
