@@ -16,7 +16,6 @@
 #pragma once
 
 #include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string_view>
