@@ -9,7 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -242,14 +243,28 @@ struct JsonReader {
     } else if (s[at] == '"') {
       string();
     } else {
-      static const std::regex number(R"(^-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
-      std::smatch match;
-      const std::string rest = s.substr(at, 40);
-      if (!std::regex_search(rest, match, number)) {
+      // -?digits(.digits)?([eE][-+]?digits)?
+      const std::size_t start = at;
+      auto digits = [&] {
+        const std::size_t from = at;
+        while (at < s.size() && s[at] >= '0' && s[at] <= '9') ++at;
+        return at > from;
+      };
+      if (s[at] == '-') ++at;
+      if (!digits()) {
         ok = false;
         return;
       }
-      at += match.length(0);
+      if (at < s.size() && s[at] == '.') {
+        ++at;
+        if (!digits()) ok = false;
+      }
+      if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
+        ++at;
+        if (at < s.size() && (s[at] == '-' || s[at] == '+')) ++at;
+        if (!digits()) ok = false;
+      }
+      if (at == start) ok = false;
     }
   }
 };
@@ -262,9 +277,22 @@ std::vector<std::string> declaredFields() {
   const std::size_t end = header.find("\n};", begin);
   std::vector<std::string> names;
   if (begin == std::string::npos || end == std::string::npos) return names;
-  const std::string body = header.substr(begin, end - begin);
-  static const std::regex field(R"(\n\s+[A-Za-z_][\w:<>, ]*[\w>]\s+(\w+)\s*(=[^;]*|\{\})?;)");
-  for (std::sregex_iterator it(body.begin(), body.end(), field), last; it != last; ++it) names.push_back((*it)[1]);
+  // Each declaration line inside the record: "type name = value;",
+  // "type name{};" or "type name;", perhaps followed by a comment.
+  std::size_t at = header.find('\n', begin) + 1;
+  while (at < end) {
+    std::size_t next = header.find('\n', at);
+    std::string line = header.substr(at, next - at);
+    at = next + 1;
+    if (const std::size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string::npos) continue;
+    line.resize(std::min({semicolon, line.find('='), line.find('{')}));
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    std::size_t first = line.size();
+    while (first > 0 && (std::isalnum(static_cast<unsigned char>(line[first - 1])) || line[first - 1] == '_')) --first;
+    if (first < line.size()) names.push_back(line.substr(first));
+  }
   return names;
 }
 
