@@ -173,9 +173,11 @@ TEST(FormattedText, Patterns) {
       {"#", 10, "%10", "one position"},
       {"", 5, "%5", "empty pattern"},
       // Not finite.
-      {"##.##", kNaN, "%NaN", "not a number"},
-      {"####", kInf, "%Inf", "plus infinity"},
-      {"###.#", -kInf, "%-Inf", "minus infinity"},
+      // Not finite: the word right-aligned in the field, "%" only where it does not fit.
+      {"##.##", kNaN, "  NaN", "not a number"},
+      {"####", kInf, " Inf", "plus infinity"},
+      {"###.#", -kInf, " -Inf", "minus infinity"},
+      {"##", kNaN, "%NaN", "not a number, too wide"},
   };
   for (const PatternCase& c : cases) {
     EXPECT_EQ(formattedText(c.pattern, c.value), c.want)
@@ -183,35 +185,26 @@ TEST(FormattedText, Patterns) {
   }
 }
 
-// Huge values are written with all their integer digits, exactly, without
-// overrunning anything.
-TEST(FormattedText, HugeValuesInFull) {
+// Values of 17 or more integer digits go behind "%" in exponent form, so a
+// runaway grid size cannot wrap over the rows below; up to 16 digits they are
+// written in full.
+TEST(FormattedText, HugeValuesStayShort) {
   struct Case {
     std::string_view pattern;
     double value;
-    std::size_t integerDigits;
-    std::string_view tail;
+    std::string_view want;
   };
   const Case cases[] = {
-      {"####", 1e300, 301, ""},
-      {"###.#", 1e300, 301, ".0"},
-      {"###.#", -std::numeric_limits<double>::max(), 309, ".0"},
-      {"##.##", 1e22, 23, ".00"},
+      {"####", 1e300, "%1E+300"},
+      {"###.#", 1e300, "%1E+300"},
+      {"###.#", -std::numeric_limits<double>::max(), "%-1.797693134862316E+308"},
+      {"##.##", 1e22, "%1E+22"},
+      {"##.##", 1e16, "%1E+16"},
+      {"####", 9999999999999998.0, "%9999999999999998"},
   };
   for (const Case& c : cases) {
-    const std::string text = formattedText(c.pattern, c.value);
-    const bool negative = c.value < 0;
-    const std::size_t head = negative ? 2 : 1;
-    ASSERT_EQ(text.size(), head + c.integerDigits + c.tail.size()) << text;
-    EXPECT_EQ(text.substr(0, head), negative ? "%-" : "%");
-    EXPECT_EQ(text.substr(text.size() - c.tail.size()), c.tail);
-    const std::string digits = text.substr(head, c.integerDigits);
-    double back = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), back);
-    ASSERT_EQ(result.ptr, digits.data() + digits.size()) << text;
-    EXPECT_EQ(back, std::fabs(c.value)) << text;
+    EXPECT_EQ(formattedText(c.pattern, c.value), c.want) << c.pattern << " " << c.value;
   }
-  EXPECT_EQ(formattedText("##.##", 1e22), "%10000000000000000000000.00");
 }
 
 // A pattern longer than any stack buffer: the exact expansion of 0.1, then zeros.

@@ -176,12 +176,12 @@ TEST(SatelliteLines, NonFiniteValuesStayOnTheirRows) {
     const char* label;
   };
   const Case cases[] = {
-      {0, 4.2, 1, "%Inf", "zoomed out to zero"},
-      {std::numeric_limits<double>::denorm_min(), 4.2, 1, "%Inf", "the smallest scale"},
+      {0, 4.2, 1, "  Inf", "zoomed out to zero"},
+      {std::numeric_limits<double>::denorm_min(), 4.2, 1, "  Inf", "the smallest scale"},
       {kInf, 4.2, 1, "  0.0", "zoomed in to infinity"},
-      {kNaN, 4.2, 1, "%NaN", "a scale that is not a number"},
-      {double(0.3f), 0, 1, "%Inf", "no distance"},
-      {double(0.3f), kNaN, kNaN, "%NaN", "no ephemeris"},
+      {kNaN, 4.2, 1, "  NaN", "a scale that is not a number"},
+      {double(0.3f), 0, 1, "  Inf", "no distance"},
+      {double(0.3f), kNaN, kNaN, "  NaN", "no ephemeris"},
   };
   for (const Case& c : cases) {
     resetConsole();
@@ -198,6 +198,20 @@ TEST(SatelliteLines, NonFiniteValuesStayOnTheirRows) {
     EXPECT_EQ(textRow(5), "") << c.label;
     EXPECT_EQ(textRow(27).substr(0, 14), "<ESC> New Date") << c.label;
   }
+}
+
+// A thousand zooms out give a grid size near 1e301: it is written in exponent
+// form behind "%", so the row runs on into row 5 at most and never over the
+// legend below.
+TEST(SatelliteLines, HugeGridSizeStaysShort) {
+  resetConsole();
+  ProgramState state = statusState();
+  state.scale = 1e-300;
+  state.jupiterDistance = 4.2;
+  writeSatelliteLines(state);
+  const std::string rows = textRow(4) + textRow(5);
+  EXPECT_NE(rows.find("Grid Size: %1.190476190476191E+301 Arcsec"), std::string::npos) << rows;
+  EXPECT_EQ(textRow(6), "");
 }
 
 TEST(KeyLegend, RowsSevenToSeventeen) {

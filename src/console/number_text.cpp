@@ -192,12 +192,28 @@ bool incrementDigits(char* first, char* last) {
 
 }  // namespace
 
+// Two kinds of value are not written digit by digit:
+//
+// - A value that is not a number, or is infinite, has no digits to round:
+//   "NaN", "Inf" or "-Inf" stands right-aligned in the pattern's width, so a
+//   runaway value keeps the row's layout; "%" marks it only where even that
+//   text does not fit.
+// - A value of 17 or more integer digits (a grid size after hundreds of zooms
+//   out reaches 1e300) would take hundreds of characters written out in full
+//   and wrap over the rows below; it is written behind "%" in the free form's
+//   exponent notation instead ("%1E+300"), which is at most 25 characters.
 std::string formattedText(std::string_view pattern, double value) {
-  if (std::isnan(value)) return "%NaN";
-  if (std::isinf(value)) return value < 0 ? "%-Inf" : "%Inf";
-
   const PatternShape shape = shapeOf(pattern);
   const double magnitude = std::fabs(value);
+  if (!std::isfinite(value)) {
+    const std::string_view word = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    if (word.size() > shape.width()) return "%" + std::string(word);
+    return std::string(shape.width() - word.size(), ' ') + std::string(word);
+  }
+  if (magnitude >= 1e16 && shape.integerPositions < 17) {
+    const std::string free = numberText(value);
+    return "%" + (free.front() == ' ' ? free.substr(1) : free);
+  }
   const bool halfway = isHalfway(magnitude, shape.decimals);
   const std::size_t precision = shape.decimals + (halfway ? 1 : 0);
 
