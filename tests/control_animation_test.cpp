@@ -251,6 +251,29 @@ TEST_F(AnimationCycle, GridToggleAndTheFlagWithoutAGrid) {
   EXPECT_TRUE(checked);
 }
 
+// Zoom, reset and grid keys redraw the picture and rewrite the rows with the
+// ephemeris of the last full redraw: the distance set after the first frame
+// stays, and the grid size on row 4 follows the new scale at that distance.
+TEST_F(AnimationCycle, ViewKeysRedrawWithoutANewEphemeris) {
+  std::vector<std::string> row4;
+  std::vector<double> distance;
+  session.observe = [&](Session&, bool waiting) {
+    if (waiting) return;
+    if (distance.empty()) state.jupiterDistance = 4.2;
+    distance.push_back(state.jupiterDistance);
+    row4.push_back(textRow(4));
+  };
+  session.startDate("12,16,1992", "0", "0").frames(1).press("ZRMGG").frames(1);
+  run();
+  ASSERT_EQ(row4.size(), 8u);
+  for (double d : distance) EXPECT_EQ(d, 4.2);
+  // Poll k shows the screen after the key of poll k - 1.
+  const char* wantGridSize[] = {"Grid Size:  19.8 Arcsec", "Grid Size:  66.1 Arcsec", "Grid Size: 132.3 Arcsec",
+                                "Grid Size: 132.3 Arcsec", "Grid Size: 132.3 Arcsec"};
+  for (int k = 2; k <= 6; ++k)
+    EXPECT_NE(row4[k].find(wantGridSize[k - 2]), std::string::npos) << "poll " << k << ": " << row4[k];
+}
+
 // Any other key pauses until the next keystroke, which is dropped.
 TEST_F(AnimationCycle, PauseDropsTheKeyThatResumes) {
   const std::vector<std::string> pauseKeys = {"X", "x", "1", " ", std::string("\0;", 2), std::string("\0H", 2), "\r"};
