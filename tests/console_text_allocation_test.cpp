@@ -48,8 +48,8 @@ TEST(NumberTextAllocation, ShortTextsStayOffTheHeap) {
 // The counter itself works: a text longer than the short-string size allocates.
 TEST(NumberTextAllocation, CounterSeesLongTexts) {
   const std::size_t before = allocations;
-  const std::string text = formattedText("####", 1e300);
-  EXPECT_GT(text.size(), 300u);
+  const std::string text = formattedText("#." + std::string(40, '#'), 0.5);
+  EXPECT_EQ(text.size(), 42u);
   EXPECT_GT(allocations - before, 0u);
 }
 
