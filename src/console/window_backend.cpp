@@ -2,25 +2,30 @@
 // in a window and turns the window system's key events into PC keystrokes.
 //
 // The framebuffer is the truth. Each time the program polls or waits for a
-// key, the colour numbers go through the 16-colour VGA palette into a
-// streaming texture, which is drawn at the largest whole multiple of 640x480
-// that fits the window (a smaller 4:3 fit when the window is smaller than
-// that), centred on black, with nearest-neighbour sampling so pixels stay
-// crisp.
+// key, the rows that changed since the last frame go through the 16-colour
+// VGA palette onto the window: drawn at the largest whole multiple of 640x480
+// that fits the window (a smaller 4:3 fit only when the window is smaller
+// than 640x480), centred on black, with nearest-neighbour sampling so pixels
+// stay crisp. With a graphics processor the rows go into a streaming texture
+// that SDL's renderer scales and presents with vsync; without one (no
+// /dev/dri, or OpenGL running on the processor, as under Xvfb) we widen the
+// changed rows ourselves straight into the window's surface and send only
+// those, which costs far less than a software renderer scaling every frame.
 //
 // Pacing: a poll presents and then waits for the next display refresh. With
 // a display that blocks in present (vsync) the present itself is the wait.
-// Where present returns at once (Xvfb, a minimised window, a driver without
-// vsync) the frame comes much sooner than one refresh period after the last
-// one, and we sleep to a steady clock at the display's rate (60 Hz when it
-// reports none). Measured on every frame, so it also follows a window that
-// is minimised and restored.
+// Where present returns at once (Xvfb, the window surface, a minimised
+// window, a driver without vsync) the frame comes much sooner than one
+// refresh period after the last one, and we sleep to a steady clock at the
+// display's rate (60 Hz when it reports none). Measured on every frame, so it
+// also follows a window that is minimised and restored.
 //
 // GALILEAN_WINDOW_LOG=path (off by default) writes, when the window closes,
-// the count of presents, the seconds the window was open, the wall-clock time
-// the first picture with anything drawn was shown, and the keystrokes taken,
-// for the measurement script and the real-window test. It costs a counter
-// per frame and a scan of the framebuffer until something is drawn.
+// the count of presents, the seconds the window was open, the frames shown by
+// polls and the seconds from the first to the last of them, the wall-clock
+// time the first picture with anything drawn was shown, and the keystrokes
+// taken, for the measurement script and the real-window test. It costs a
+// counter per frame and a scan of the framebuffer until something is drawn.
 #include <SDL.h>
 
 #include <array>
@@ -78,6 +83,9 @@ struct WindowState {
   // Measurement log (GALILEAN_WINDOW_LOG).
   const char* logPath = nullptr;
   long presents = 0;
+  long pacedFrames = 0;  // frames shown by polls, and when the first and last were
+  Clock::time_point firstPacedFrame{};
+  Clock::time_point lastPacedFrame{};
   Clock::time_point openedAt{};
   bool sawDrawing = false;
   double firstDrawingUnixSeconds = 0;
@@ -278,16 +286,15 @@ void present(bool everything = false) {
 // slow work) and needs no sleep.
 void pace() {
   const Clock::time_point now = Clock::now();
-  if (w.havePacedFrame) {
-    const Clock::time_point next = w.lastFrame + w.period;
-    if (now < w.lastFrame + w.period * 3 / 4) {
-      std::this_thread::sleep_until(next);
-      w.lastFrame = next;
-      return;
-    }
+  if (w.havePacedFrame && now < w.lastFrame + w.period * 3 / 4) {
+    std::this_thread::sleep_until(w.lastFrame + w.period);
+    w.lastFrame += w.period;
+  } else {
+    w.lastFrame = now;
+    w.havePacedFrame = true;
   }
-  w.lastFrame = now;
-  w.havePacedFrame = true;
+  if (w.pacedFrames++ == 0) w.firstPacedFrame = w.lastFrame;
+  w.lastPacedFrame = w.lastFrame;
 }
 
 void take(const char* keystroke, int length) {
@@ -419,6 +426,8 @@ void writeLog() {
   if (file == nullptr) return;
   const double seconds = std::chrono::duration<double>(Clock::now() - w.openedAt).count();
   std::fprintf(file, "presents %ld\nseconds %.6f\n", w.presents, seconds);
+  std::fprintf(file, "paced_frames %ld\npaced_seconds %.6f\n", w.pacedFrames,
+               std::chrono::duration<double>(w.lastPacedFrame - w.firstPacedFrame).count());
   std::fprintf(file, "first_drawing_unix %.6f\n", w.sawDrawing ? w.firstDrawingUnixSeconds : 0.0);
   std::fprintf(file, "keys");
   for (int i = 0; i < w.loggedKeyCount; ++i) std::fprintf(file, " %d", w.loggedKeys[static_cast<std::size_t>(i)]);
@@ -575,6 +584,7 @@ void close() {
   w.surfaceHeight = 0;
   w.havePacedFrame = false;
   w.presents = 0;
+  w.pacedFrames = 0;
   w.sawDrawing = false;
   w.loggedKeyCount = 0;
 }
