@@ -47,8 +47,9 @@ TEST(NumberTextAllocation, ShortTextsStayOffTheHeap) {
 
 // The counter itself works: a text longer than the short-string size allocates.
 TEST(NumberTextAllocation, CounterSeesLongTexts) {
+  const std::string pattern = "#." + std::string(40, '#');
   const std::size_t before = allocations;
-  const std::string text = formattedText("#." + std::string(40, '#'), 0.5);
+  const std::string text = formattedText(pattern, 0.5);
   EXPECT_EQ(text.size(), 42u);
   EXPECT_GT(allocations - before, 0u);
 }
