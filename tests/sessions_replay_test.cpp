@@ -319,4 +319,23 @@ TEST(SessionsReplay, TheHelpExampleFiveFramesOn) {
   expectGoldenPicture(run.folder / "example_later.png", "example_later");
 }
 
+TEST(SessionsReplay, TheReadmePictureShowsIoAndItsShadowOnTheDisc) {
+  const RunResult run = runSession("screenshot");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string json = fileText(run.folder / "screenshot.json");
+  EXPECT_EQ(flag(json, 1, 0), 1) << "Io in transit";
+  EXPECT_EQ(flag(json, 3, 0), 1) << "Io's shadow on the disc";
+  EXPECT_EQ(member(json, "trailsOn"), "1");
+  const auto picture = readPicture(run.folder / "screenshot.png");
+  const int moonX = recordField(json, "moonDots", 0, "currentX");
+  const int moonY = recordField(json, "moonDots", 0, "currentY");
+  const int shadowX = recordField(json, "shadowDots", 0, "currentX");
+  const int shadowY = recordField(json, "shadowDots", 0, "currentY");
+  EXPECT_EQ(pixel(picture, moonX, moonY), 4);
+  EXPECT_EQ(pixel(picture, shadowX, shadowY), 0);
+  for (int colour : {recordField(json, "moonDots", 0, "savedColour"), recordField(json, "shadowDots", 0, "savedColour")})
+    EXPECT_TRUE(colour == 7 || colour == 8) << "both stand on the disc";
+  expectGoldenPictureAt(run.folder / "screenshot.png", kDocs / "screenshot.png");
+}
+
 }  // namespace

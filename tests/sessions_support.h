@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 inline const fs::path kSessions = GALILEAN_SESSIONS_DIR;
 inline const fs::path kConfig = kSessions / "config";
+inline const fs::path kDocs = fs::path(GALILEAN_SESSIONS_DIR).parent_path().parent_path() / "docs";
 
 inline std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -77,9 +78,9 @@ inline int pixel(const galilean::headless::ColourPicture& picture, int x, int y)
 // Compares a written picture with the golden PNG NAME.png, colour number
 // for colour number. On a difference the picture is kept as
 // NAME.actual.png beside the golden one.
-inline void expectGoldenPicture(const fs::path& actualFile, const std::string& name) {
-  const fs::path golden = kSessions / (name + ".png");
-  const fs::path keep = kSessions / (name + ".actual.png");
+inline void expectGoldenPictureAt(const fs::path& actualFile, const fs::path& golden) {
+  const fs::path keep = fs::path(golden).replace_extension(".actual.png");
+  const std::string name = golden.stem().string();
   std::string message;
   galilean::headless::ColourPicture actual;
   ASSERT_TRUE(galilean::headless::readColourPng(actualFile.string(), actual, message)) << message;
@@ -105,6 +106,10 @@ inline void expectGoldenPicture(const fs::path& actualFile, const std::string& n
   } else {
     fs::remove(keep);
   }
+}
+
+inline void expectGoldenPicture(const fs::path& actualFile, const std::string& name) {
+  expectGoldenPictureAt(actualFile, kSessions / (name + ".png"));
 }
 
 // Compares written text rows with the expected NAME.rows.
