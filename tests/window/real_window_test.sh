@@ -29,7 +29,7 @@ set -uo pipefail
 mode=${1:?mode} galilean=${2:?galilean} headless=${3:?galilean-headless} sample=${4:?sample dir}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/galilean-window.XXXXXX")
-xvfb_pid="" program_pid="" failed=0
+xvfb_pid="" program_pid="" failed=0 shot_geometry=""
 
 cleanup() {
   [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
@@ -207,7 +207,20 @@ screenshot() {
   local lit
   lit=$(convert "$raw" -fill black -draw "rectangle $ox,$oy $((ox + pw - 1)),$((oy + ph - 1))" -format '%[max]' info:)
   [ "$lit" = 0 ] || fail "the bars around the picture are not black"
-  echo "window ${width}x${height}, picture ${scale}x at (${ox},${oy})" >&2
+  shot_geometry="${width}x${height} ${scale}x +${ox}+${oy}"
+}
+
+# A screenshot once the window holds still: two taken half a second apart agree.
+settled_screenshot() {
+  local out=$1 i
+  for i in $(seq 20); do
+    sleep 0.5
+    screenshot "$work/settle.png"
+    sleep 0.5
+    screenshot "$out"
+    cmp -s <(convert "$work/settle.png" rgb:-) <(convert "$out" rgb:-) && return 0
+  done
+  fail "the window's picture did not settle within 20 s"
 }
 
 # Compares two 640x480 pictures by their RGB bytes; names the first difference.
@@ -241,7 +254,7 @@ session() {
     args=${step%%|*} codes=${step#*|}
     # shellcheck disable=SC2086
     timeout 10 xdotool $args || fail "xdotool $args failed"
-    sleep 0.08
+    sleep 0.12
     kill -0 "$program_pid" 2>/dev/null || fail "galilean ended during '$args'; stderr: $(cat "$work/stderr")"
     [ "$codes" = "-" ] && continue
     while read -r k; do
@@ -251,20 +264,18 @@ session() {
   done
   printf 'frames 30\npng %s\n' "$work/headless.png" >>"$script"
 
-  # The window must hold still: two screenshots half a second apart agree.
-  local i
-  for i in $(seq 20); do
-    sleep 0.5
-    screenshot "$work/window-a.png" 2>/dev/null
-    sleep 0.5
-    screenshot "$work/window.png"
-    cmp -s <(convert "$work/window-a.png" rgb:-) <(convert "$work/window.png" rgb:-) && break
-    [ "$i" -lt 20 ] || fail "the window's picture did not settle within 20 s"
-  done
-
+  settled_screenshot "$work/window.png"
+  [ "$shot_geometry" = "1280x960 2x +0+0" ] || fail "window geometry $shot_geometry, want 1280x960 at 2x"
   timeout 60 "$headless" --dir "$work" "$script" >"$work/headless.out" 2>&1 ||
     fail "galilean-headless failed: $(cat "$work/headless.out")"
   compare_pictures "$work/window.png" "$work/headless.png"
+
+  # Resized by hand: the picture at the largest whole multiple that fits
+  # (here 1x), centred between black bars, still the same pixels.
+  timeout 10 xdotool windowsize --sync "$window_id" 1000 700 || fail "xdotool windowsize failed"
+  settled_screenshot "$work/window-resized.png"
+  [ "$shot_geometry" = "1000x700 1x +180+110" ] || fail "resized window geometry $shot_geometry, want 1000x700 1x +180+110"
+  compare_pictures "$work/window-resized.png" "$work/headless.png"
 
   # Alt+Enter toggles full screen and is no keystroke. (Without a window
   # manager the window cannot really change, so this comes after the picture.)
@@ -280,7 +291,8 @@ session() {
   [ "$got" = "${want[*]}" ] || fail "keystrokes taken by the window:
    got  $got
    want ${want[*]}"
-  echo "session: ${#want[@]} keystrokes as PC codes, window equals headless picture, Ctrl+C ends with 0"
+  echo "session: ${#want[@]} keystrokes as PC codes; window equals headless picture at 2x and resized at 1x;" \
+    "Ctrl+C ends with 0"
   echo "presents: $(log_field presents) in $(log_field seconds) s"
 }
 
