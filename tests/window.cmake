@@ -5,7 +5,7 @@
 # Skipped (77) without Xvfb or xdotool, except under CI=true.
 if(TARGET galilean AND TARGET galilean-headless)
   set(window_test ${CMAKE_CURRENT_SOURCE_DIR}/window/real_window_test.sh)
-  foreach(mode missing-files session interrupt)
+  foreach(mode missing-files session no-display interrupt)
     add_test(NAME window_${mode}
              COMMAND bash ${window_test} ${mode}
                      $<TARGET_FILE:galilean> $<TARGET_FILE:galilean-headless> ${PROJECT_SOURCE_DIR}/sample)

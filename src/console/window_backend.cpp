@@ -523,6 +523,16 @@ void open() {
     return;
   }
   w.videoStarted = true;
+  // Without a display SDL falls back to drivers that draw nowhere; a window
+  // there could never get a key, so say so and end.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && (requested == nullptr || *requested == '\0') &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr, "Cannot open the window: no display (is DISPLAY set?)\n");
+    requestEnd(1);
+    return;
+  }
   if (createWindowAndRenderer()) {
     w.rgbSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.rgbPicture.data(), kScreenWidth, kScreenHeight, 32,
                                                       kScreenWidth * 4, SDL_PIXELFORMAT_ARGB8888);

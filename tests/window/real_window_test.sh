@@ -17,6 +17,9 @@
 #                  (whole blocks of one colour) with black bars, the keystrokes
 #                  the window took must be exactly the PC codes, and Ctrl+C in
 #                  the window must end the program with status 0;
+#   no-display     without a display the program says it cannot open its
+#                  window and ends with status 1 at once, instead of waiting
+#                  for keys that can never come;
 #   interrupt      SIGINT (Ctrl+C in the terminal) ends a running program with
 #                  status 0.
 #
@@ -297,6 +300,18 @@ session() {
 }
 
 # ---------------------------------------------------------------------------
+no_display() {
+  mkdir -p "$work/run"
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
+  unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+  start_program "$work/run"
+  wait_exit 20
+  [ "$status" -eq 1 ] || fail "no display: status $status, want 1"
+  grep -q "^Cannot open the window: " "$work/stderr" || fail "no display: stderr '$(cat "$work/stderr")'"
+  echo "no-display: status 1 with '$(grep "^Cannot open" "$work/stderr")'"
+}
+
+# ---------------------------------------------------------------------------
 interrupt() {
   start_xvfb
   mkdir -p "$work/run"
@@ -314,6 +329,7 @@ interrupt() {
 case "$mode" in
   missing-files) missing_files ;;
   session) session ;;
+  no-display) no_display ;;
   interrupt) interrupt ;;
   *) fail "unknown mode $mode" ;;
 esac
