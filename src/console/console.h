@@ -26,6 +26,15 @@ inline constexpr int kCellHeight = 16;
 inline constexpr int kKeyboardSlots = 16;  // keystrokes the buffer holds, as on a PC
 inline constexpr int kMaxTypedLine = 255;  // characters readNumbers accepts
 
+// The standard 16-colour VGA palette, colour number to 0xRRGGBB: the DAC's
+// 6-bit levels 0, 21, 42, 63 widened to 0x00, 0x55, 0xAA, 0xFF; colour 6 is
+// the brown with half green. The window shows the framebuffer through it and
+// galilean-headless writes it into its PNGs.
+inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
 // Key codes. A keystroke is one character for text keys; function and cursor
 // keys are two characters, 0 and the PC scan code.
 namespace keys {

@@ -18,9 +18,9 @@ bool encodeScreenPng(std::span<const std::uint8_t> pixels, std::vector<unsigned 
   for (std::uint8_t& index : indices) index &= 0x0F;
   std::array<std::uint8_t, 16 * 3> colourMap{};
   for (std::size_t i = 0; i < kVgaPalette.size(); ++i) {
-    colourMap[3 * i] = kVgaPalette[i].red;
-    colourMap[3 * i + 1] = kVgaPalette[i].green;
-    colourMap[3 * i + 2] = kVgaPalette[i].blue;
+    colourMap[3 * i] = static_cast<std::uint8_t>(kVgaPalette[i] >> 16);
+    colourMap[3 * i + 1] = static_cast<std::uint8_t>(kVgaPalette[i] >> 8);
+    colourMap[3 * i + 2] = static_cast<std::uint8_t>(kVgaPalette[i]);
   }
 
   png_image image;
@@ -76,7 +76,8 @@ bool readColourPng(const std::string& path, ColourPicture& picture, std::string&
     const std::uint8_t* p = &rgba[4 * i];
     int colour = -1;
     for (std::size_t c = 0; c < kVgaPalette.size() && p[3] == 0xFF; ++c) {
-      if (p[0] == kVgaPalette[c].red && p[1] == kVgaPalette[c].green && p[2] == kVgaPalette[c].blue) {
+      const std::uint32_t rgb = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+      if (rgb == kVgaPalette[c]) {
         colour = static_cast<int>(c);
         break;
       }

@@ -1,6 +1,6 @@
-// The screen as a PNG: 640x480, 4-bit indexed colour, with the standard
-// 16-colour VGA palette, so the file's pixel indices are the program's colour
-// numbers.
+// The screen as a PNG: 640x480, 4-bit indexed colour, with the program's
+// 16-colour VGA palette (kVgaPalette of the console), so the file's pixel
+// indices are the program's colour numbers.
 #pragma once
 
 #include <array>
@@ -10,19 +10,6 @@
 #include <vector>
 
 namespace galilean::headless {
-
-struct PaletteColour {
-  std::uint8_t red, green, blue;
-};
-
-// The VGA's 16 colours as its 6-bit DAC gives them (levels 0, 0x55, 0xAA, 0xFF),
-// in colour-number order; colour 6 is the brown with half green.
-inline constexpr std::array<PaletteColour, 16> kVgaPalette = {{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-}};
 
 // Colour numbers of a picture, row major; width x height entries, each 0-15.
 struct ColourPicture {
