@@ -126,6 +126,21 @@ TEST(SessionsBadInput, LinesAfterTheProgramEndedItselfAreReported) {
   EXPECT_TRUE(outputs(run).empty());
 }
 
+TEST(SessionsBadInput, TheScriptMayEndAnywhere) {
+  // The end of the script ends the program with status 0 wherever it stands:
+  // in the menu, in a typed line, in the pause, in the eyepiece menu, during
+  // a frames count, in the Julian Day line.
+  const std::vector<std::string> scripts = {
+      "", "key x", "key D\ntype 1,1", "key D\ntype 1,1,2000\ntype 12", kStart, kStart + "key x",
+      kStart + "key e", kStart + "key e\nframes 100", kStart + "frames 1000", "key J\nkey 2"};
+  int i = 0;
+  for (const std::string& script : scripts) {
+    const RunResult run = runHeadless("ends-" + std::to_string(i++), "--dir " + quoted(kConfig.string()) + " -", script);
+    EXPECT_EQ(run.status, 0) << script;
+    EXPECT_EQ(run.err, "") << script;
+  }
+}
+
 TEST(SessionsBadInput, AScriptFileRunsLikeStandardInput) {
   const fs::path script = fs::temp_directory_path() / "galilean-sessions-script-file.txt";
   std::ofstream(script) << "# from a file, with CR LF line ends\r\nkey J\r\ntype 2451545\r\n";

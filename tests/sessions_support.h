@@ -42,14 +42,15 @@ struct RunResult {
 };
 
 // Runs galilean-headless with the arguments (already quoted as needed) in a
-// fresh folder named for the test, with `input` on standard input.
+// fresh folder named for the test, with `input` on standard input. A run
+// that does not end within two minutes is stopped (status 124).
 inline RunResult runHeadless(const std::string& name, const std::string& arguments, const std::string& input = "") {
   RunResult run;
   run.folder = fs::temp_directory_path() / ("galilean-sessions-" + name);
   fs::remove_all(run.folder);
   fs::create_directories(run.folder);
   std::ofstream(run.folder / "stdin.txt", std::ios::binary) << input;
-  const std::string command = "cd " + quoted(run.folder.string()) + " && " + quoted(GALILEAN_HEADLESS_PROGRAM) + " " +
+  const std::string command = "cd " + quoted(run.folder.string()) + " && " + "timeout 120 " + quoted(GALILEAN_HEADLESS_PROGRAM) + " " +
                               arguments + " <stdin.txt >stdout.txt 2>stderr.txt";
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -38,9 +38,11 @@ bool writeWholeFile(const std::string& path, std::span<const unsigned char> byte
     }
     return true;
   }
-  // The temporary file lies beside the target so that the rename stays
-  // within one file system and is atomic.
-  std::string temporary = path + ".partial-XXXXXX";
+  // The temporary file lies in the target's folder so that the rename stays
+  // within one file system and is atomic; its short name keeps within the
+  // length limit of a name whatever the target's name.
+  const std::size_t slash = path.rfind('/');
+  std::string temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".galilean-XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
     message = failure(path, errno);
