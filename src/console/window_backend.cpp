@@ -48,13 +48,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The standard VGA palette of the 16-colour modes, as 0xRRGGBB: the DAC's
-// 6-bit levels 0, 21, 42, 63 widened to 0x00, 0x55, 0xAA, 0xFF.
-constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 constexpr int kDefaultRefreshHz = 60;
 constexpr int kMaxLoggedKeys = 512;           // bytes of keystrokes the log keeps
 constexpr std::uint32_t kEventSleepMs = 250;  // upper bound of one sleep on window events
