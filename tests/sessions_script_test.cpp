@@ -129,6 +129,16 @@ TEST(SessionsScript, RefusesBadLinesNamingTheLineAndItsText) {
   }
 }
 
+TEST(SessionsScript, SkipsAByteOrderMarkAtTheStart) {
+  Script script;
+  std::string message;
+  ASSERT_TRUE(parseScript("\xEF\xBB\xBFkey D\r\ntext -\r\n", script, message)) << message;
+  ASSERT_EQ(script.lines.size(), 2u);
+  EXPECT_EQ(script.lines[0].keys, std::vector<std::string>{"D"});
+  EXPECT_FALSE(parseScript("key D\n\xEF\xBB\xBFkey D\n", script, message)) << "only at the very start";
+  EXPECT_EQ(message.rfind("script line 2: unknown command", 0), 0u) << message;
+}
+
 TEST(SessionsScript, AcceptsTheLimitsOfTheFramesCount) {
   Script script;
   std::string message;

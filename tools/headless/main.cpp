@@ -47,7 +47,8 @@ Script lines, one command a line, run in order:
                 "Infinity", "-Infinity"; tables are arrays; bytes of strings
                 outside printable ASCII are escaped as \u00XX.
 A line whose first non-blank character is # is a comment; blank lines are
-skipped. Elsewhere # is an ordinary character (key # presses it).
+skipped. Elsewhere # is an ordinary character (key # presses it). Lines may
+end in LF or CR LF; a byte-order mark at the start is skipped.
 
 The program gets the keystrokes one at a time, as it asks for keys; png, text
 and state lines run as soon as the keystrokes before them have been taken.

@@ -161,6 +161,7 @@ bool parseScript(std::string_view source, Script& script, std::string& message) 
   script.lines.clear();
   int number = 0;
   std::size_t position = 0;
+  if (source.starts_with("\xEF\xBB\xBF")) position = 3;  // a byte-order mark some editors write
   while (position < source.size()) {
     std::size_t newline = source.find('\n', position);
     if (newline == std::string_view::npos) newline = source.size();

@@ -10,7 +10,8 @@
 //   state FILE    the program record as one JSON object ("-" for standard output)
 //
 // A line whose first non-blank character is "#" is a comment; blank lines are
-// skipped. Elsewhere "#" is an ordinary character. Lines may end in CR LF.
+// skipped. Elsewhere "#" is an ordinary character. Lines may end in CR LF;
+// a UTF-8 byte-order mark at the start is skipped.
 #pragma once
 
 #include <cstdint>
