@@ -125,6 +125,24 @@ TEST(SessionsReplay, CalendarEntryToTheFirstFrame) {
   expectFieldFrame(picture);
   expectColourDots(picture);
   expectMoonDots(picture, json);
+
+  // The satellite theory worked by hand from the ephemeris figures above
+  // (emission days -0.0266914, shift S 0.1574831, Earth's jovicentric
+  // declination 0.0506416): offsets X, Y in disc units and the pixels they
+  // give at the start scale. Callisto, 2103 units west, is outside the field.
+  struct Moon {
+    double x, y;
+    int px, py;
+  };
+  const Moon moons[4] = {{129.110, 28.608, 455, 231}, {70.578, -46.293, 437, 254}, {339.507, -72.632, 518, 262},
+                         {-2102.651, 77.034, 0, 0}};
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_NEAR(element(json, "moonX", m), moons[m].x, 0.002) << "moon " << m;
+    EXPECT_NEAR(element(json, "moonY", m), moons[m].y, 0.002) << "moon " << m;
+    EXPECT_EQ(recordField(json, "moonDots", m, "currentX"), moons[m].px) << "moon " << m;
+    EXPECT_EQ(recordField(json, "moonDots", m, "currentY"), moons[m].py) << "moon " << m;
+  }
+  EXPECT_EQ(pixel(picture, 437, 254), 9) << "Europa in front of the disc";
   expectGoldenPicture(run.folder / "first_frame.png", "first_frame");
 }
 
