@@ -74,9 +74,7 @@ TEST(SessionsBadInput, AnUnwritableOutputEndsWithStatusTwoAndNoPartialFile) {
 }
 
 TEST(SessionsBadInput, AFolderWithoutTheConfigurationGivesTheProgramsOwnMessage) {
-  const fs::path empty = fs::temp_directory_path() / "galilean-sessions-empty-config";
-  fs::remove_all(empty);
-  fs::create_directories(empty);
+  const fs::path empty = freshFolder("empty-config");
   const RunResult run = runHeadless("no-config", "--dir " + quoted(empty.string()) + " -", kStart + "png shot.png\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "File not found: EYEPIECE.TXT\n");
@@ -142,7 +140,7 @@ TEST(SessionsBadInput, TheScriptMayEndAnywhere) {
 }
 
 TEST(SessionsBadInput, AScriptFileRunsLikeStandardInput) {
-  const fs::path script = fs::temp_directory_path() / "galilean-sessions-script-file.txt";
+  const fs::path script = freshFolder("script-file-source") / "script.txt";
   std::ofstream(script) << "# from a file, with CR LF line ends\r\nkey J\r\ntype 2451545\r\n";
   const RunResult run = runHeadless("script-file", "--dir=" + quoted(kConfig.string()) + " " + quoted(script.string()));
   EXPECT_EQ(run.status, 0) << run.err;

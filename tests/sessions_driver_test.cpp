@@ -2,6 +2,7 @@
 // at a time as the program asks, frames as polls that find nothing, output
 // lines run at once, and the endings with their statuses.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -79,7 +80,7 @@ TEST_F(SessionsDriverRun, AWaitDuringAFramesCountDropsTheRestOfIt) {
 }
 
 TEST_F(SessionsDriverRun, OutputLinesRunOnceTheKeysBeforeThemAreTaken) {
-  const fs::path folder = fs::temp_directory_path() / "galilean-driver-test";
+  const fs::path folder = fs::temp_directory_path() / ("galilean-driver-test-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   run.outputFolder = folder.string();
@@ -94,6 +95,7 @@ TEST_F(SessionsDriverRun, OutputLinesRunOnceTheKeysBeforeThemAreTaken) {
   EXPECT_EQ(pollKey(), "b");
   EXPECT_EQ(fileText(folder / "rows.txt").substr(0, 8), "\nafter\n\n");
   EXPECT_NE(fileText(folder / "state.json").find("\"scale\":0.5,"), std::string::npos);
+  fs::remove_all(folder);
 }
 
 TEST_F(SessionsDriverRun, AnUnwritableOutputEndsWithStatusTwoNamingTheLine) {

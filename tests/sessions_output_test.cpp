@@ -2,6 +2,7 @@
 // of the program record, the text rows, and files written whole or not at all.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -28,10 +29,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace galilean;
 
+std::vector<fs::path> folders;  // removed when the test program exits
+
+void removeFolders() {
+  std::error_code ignored;
+  for (const fs::path& folder : folders) fs::remove_all(folder, ignored);
+}
+
 fs::path freshFolder(const std::string& name) {
-  const fs::path folder = fs::temp_directory_path() / ("galilean-output-test-" + name);
+  const fs::path folder = fs::temp_directory_path() / ("galilean-output-test-" + std::to_string(::getpid()) + "-" + name);
   fs::remove_all(folder);
   fs::create_directories(folder);
+  if (folders.empty()) std::atexit(removeFolders);
+  folders.push_back(folder);
   return folder;
 }
 

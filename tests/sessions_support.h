@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "png_image.h"
 
@@ -44,11 +46,31 @@ struct RunResult {
 // Runs galilean-headless with the arguments (already quoted as needed) in a
 // fresh folder named for the test, with `input` on standard input. A run
 // that does not end within two minutes is stopped (status 124).
+// The folders of this test process's runs, removed when it exits; each
+// process has its own, so tests running side by side never share one.
+inline std::vector<fs::path>& runFolders() {
+  static std::vector<fs::path> folders;
+  return folders;
+}
+
+inline void removeRunFolders() {
+  std::error_code ignored;
+  for (const fs::path& folder : runFolders()) fs::remove_all(folder, ignored);
+}
+
+inline fs::path freshFolder(const std::string& name) {
+  if (runFolders().empty()) std::atexit(removeRunFolders);
+  const fs::path folder =
+      fs::temp_directory_path() / ("galilean-sessions-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  runFolders().push_back(folder);
+  return folder;
+}
+
 inline RunResult runHeadless(const std::string& name, const std::string& arguments, const std::string& input = "") {
   RunResult run;
-  run.folder = fs::temp_directory_path() / ("galilean-sessions-" + name);
-  fs::remove_all(run.folder);
-  fs::create_directories(run.folder);
+  run.folder = freshFolder(name);
   std::ofstream(run.folder / "stdin.txt", std::ios::binary) << input;
   const std::string command = "cd " + quoted(run.folder.string()) + " && " + "timeout 120 " + quoted(GALILEAN_HEADLESS_PROGRAM) + " " +
                               arguments + " <stdin.txt >stdout.txt 2>stderr.txt";
