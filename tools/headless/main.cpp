@@ -37,6 +37,7 @@ Script lines, one command a line, run in order:
                 keyboard find nothing (N from 0 to 1000000000). If the program
                 waits for a key during the count, it draws no frames, so the
                 rest of the count is dropped and the script goes on there.
+                (The pause and the eyepiece menu poll too; each poll counts.)
   png FILE      write the screen as it stands: a 640x480 PNG, 4-bit indexed
                 in the standard 16-colour VGA palette (index = colour number)
   text FILE     write the 30 text rows: the characters last written to each
@@ -54,7 +55,9 @@ The program gets the keystrokes one at a time, as it asks for keys; png, text
 and state lines run as soon as the keystrokes before them have been taken.
 Output files appear whole or not at all (written to a temporary file, then
 renamed). When the script is done, the next time the program asks for a key
-it ends with status 0, as if the window had been closed.
+it ends with status 0, as if the window had been closed. When the program
+ends before the script does (Q, the Julian Day conversion), the first line it
+never got to is named on standard error.
 
 Exit status:
   0  the script ran to its end, or the program ended itself (Q, the Julian
