@@ -337,6 +337,17 @@ TEST(SessionsReplay, TheHelpExampleFiveFramesOn) {
   expectGoldenPicture(run.folder / "example_later.png", "example_later");
 }
 
+TEST(SessionsReplay, TheHelpExampleRunsInTheSampleFolder) {
+  const fs::path sample = kSessions.parent_path().parent_path() / "sample";
+  const RunResult run =
+      runHeadless("sample", "--dir " + quoted(sample.string()) + " " + quoted((kSessions / "example.script").string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("\n 12 / 16 / 1992   UT:  5.00  GRS Delta: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("NORTH IS UP   Grid Size:  29.4 Arcsec\n"), std::string::npos) << run.out;
+  EXPECT_EQ(readPicture(run.folder / "example_later.png").pixels.size(), 640u * 480u);
+}
+
 TEST(SessionsReplay, TheReadmePictureShowsIoAndItsShadowOnTheDisc) {
   const RunResult run = runSession("screenshot");
   ASSERT_EQ(run.status, 0) << run.err;
