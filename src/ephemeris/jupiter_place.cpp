@@ -24,6 +24,30 @@ Vector3 eclipticToEquator(ProgramState& state, double x, double y, double z) {
   fromPolar(state);
   return {x, state.polarX, state.polarY};
 }
+
+// The latitude and longitude, in Jupiter's equator frame, of the equatorial
+// direction `equatorial` seen from Jupiter's centre: rotated by the pole
+// matrix already in place, the latitude from the one-argument arctangent of z
+// over the horizontal length, the longitude from toPolar.
+struct Direction {
+  double declination = 0;
+  double longitude = 0;
+};
+Direction jovicentricDirection(ProgramState& state, const Vector3& equatorial) {
+  state.rotateIn = equatorial;
+  state.rotateTransposed = 0;
+  rotate(state);
+  const double x = state.rotateOut[0];
+  const double y = state.rotateOut[1];
+  const double z = state.rotateOut[2];
+  Direction direction;
+  direction.declination = std::atan(z / std::sqrt(x * x + y * y));
+  state.polarX = x;
+  state.polarY = y;
+  toPolar(state);
+  direction.longitude = state.polarAngle;
+  return direction;
+}
 }  // namespace
 
 // updateEphemeris: Jupiter's geocentric distance, light time, the directions
@@ -65,33 +89,14 @@ void updateEphemeris(ProgramState& state) {
 
   setPoleMatrix(state);
 
-  state.rotateIn = {-q[0], -q[1], -q[2]};
-  state.rotateTransposed = 0;
-  rotate(state);
-  {
-    const double ex = state.rotateOut[0];
-    const double ey = state.rotateOut[1];
-    const double ez = state.rotateOut[2];
-    state.jovEarthDeclination = std::atan(ez / std::sqrt(ex * ex + ey * ey));
-    state.polarX = ex;
-    state.polarY = ey;
-    toPolar(state);
-    state.jovEarthLongitude = state.polarAngle;
-  }
+  const Direction earth = jovicentricDirection(state, {-q[0], -q[1], -q[2]});
+  state.jovEarthDeclination = earth.declination;
+  state.jovEarthLongitude = earth.longitude;
 
-  state.rotateIn = eclipticToEquator(state, -state.helioX[1], -state.helioY[1], -state.helioZ[1]);
-  state.rotateTransposed = 0;
-  rotate(state);
-  {
-    const double sx = state.rotateOut[0];
-    const double sy = state.rotateOut[1];
-    const double sz = state.rotateOut[2];
-    state.jovSunDeclination = std::atan(sz / std::sqrt(sx * sx + sy * sy));
-    state.polarX = sx;
-    state.polarY = sy;
-    toPolar(state);
-    state.jovSunLongitude = state.polarAngle;
-  }
+  const Direction sun =
+      jovicentricDirection(state, eclipticToEquator(state, -state.helioX[1], -state.helioY[1], -state.helioZ[1]));
+  state.jovSunDeclination = sun.declination;
+  state.jovSunLongitude = sun.longitude;
 
   const double r = std::sqrt(state.helioX[1] * state.helioX[1] + state.helioY[1] * state.helioY[1] +
                              state.helioZ[1] * state.helioZ[1]);

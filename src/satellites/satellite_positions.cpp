@@ -25,6 +25,16 @@ constexpr double kCorrection[4] = {double(0.473f), double(1.065f), double(0.165f
 // Mean distances and the amplitudes of their periodic terms, equatorial radii.
 constexpr double kMeanDistance[4] = {double(5.9073f), double(9.3991f), double(14.9924f), double(26.3699f)};
 constexpr double kDistanceTerm[4] = {double(0.0244f), double(0.0882f), double(0.0216f), double(0.1935f)};
+
+// The drawn offset of (x, y): turned by kPi about Jupiter's centre when the
+// south pole is up, through the polar operations; left in polarX, polarY.
+void turnForOrientation(ProgramState& state, double x, double y) {
+  state.polarX = x;
+  state.polarY = y;
+  toPolar(state);
+  if (state.southUp == 1) state.polarAngle = state.polarAngle + state.kPi;
+  fromPolar(state);
+}
 }  // namespace
 
 // computeArguments: the angles of the satellite theory at one instant.
@@ -117,14 +127,10 @@ void computeSatellite(ProgramState& state) {
   const double y = -r * std::cos(angle) * std::sin(beta);
   const double z = std::cos(angle) * r * std::cos(beta);
 
-  state.polarX = x;
-  state.polarY = y;
-  toPolar(state);
-  if (state.southUp == 1) state.polarAngle = state.polarAngle + state.kPi;
   state.moonX[i] = x;
   state.moonY[i] = y;
   state.moonZ[i] = z;
-  fromPolar(state);
+  turnForOrientation(state, x, y);
   state.viewX[i] = state.polarX;
   state.viewY[i] = state.polarY;
 
@@ -150,11 +156,7 @@ void computeSatellite(ProgramState& state) {
   const double shadowXs = state.rotateOut[1];
   const double shadowYs = state.rotateOut[2];
 
-  state.polarX = shadowXs;
-  state.polarY = -shadowYs;
-  toPolar(state);
-  if (state.southUp == 1) state.polarAngle = state.polarAngle + state.kPi;
-  fromPolar(state);
+  turnForOrientation(state, shadowXs, -shadowYs);
   state.shadowX[i] = state.polarX;
   state.shadowY[i] = state.polarY;
 }
