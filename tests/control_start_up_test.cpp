@@ -1,5 +1,6 @@
 // Start-up: the stored constants and built-in tables, and the program's start
 // and end through startUp (fatal file errors in a child process).
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -122,6 +123,12 @@ TEST(StartUpValues, ElementTableRowsAndSigns) {
   static ProgramState state;
   startUp(state);
   int status = exitStatus();
+  // The child leaves without running destructors: remove the folder it works
+  // in (its own, when the death test re-runs the test from its start).
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::error_code ignored;
+  std::filesystem::current_path(here.parent_path(), ignored);
+  std::filesystem::remove_all(here, ignored);
   if (status != 0) {
     for (std::uint8_t p : surface().pixels)
       if (p != 0) std::_Exit(3);
