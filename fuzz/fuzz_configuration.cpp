@@ -6,8 +6,10 @@
 // file always gives, or the values keep within their limits: at most 20
 // eyepieces, an objective focal length above 0 and at most 10000 mm, a spot
 // longitude from 0 to 2 pi.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "control/configuration.h"
 #include "control/program_state.h"
 #include "control/start_up_values.h"
+#include "console/text_files.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -33,17 +36,12 @@ void writeFile(const char* name, std::string_view contents) {
   std::fclose(file);
 }
 
-}  // namespace
+// The private folder the files are written in; the run works in it only
+// while one input is tried, so libFuzzer's own relative paths stay valid.
+char folder[] = "/tmp/galilean-fuzz-configuration-XXXXXX";
+int startFolder = -1;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static char folder[] = "/tmp/galilean-fuzz-configuration-XXXXXX";
-  FUZZ_CHECK(mkdtemp(folder) != nullptr);
-  FUZZ_CHECK(chdir(folder) == 0);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) return 0;
+void tryInput(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t present = data[0];
   std::string_view rest(reinterpret_cast<const char*>(data + 3), size - 3);
   std::string_view contents[3];
@@ -70,10 +68,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!allPresent) FUZZ_CHECK(galilean::programEnding());
   if (galilean::programEnding()) {
     FUZZ_CHECK(galilean::exitStatus() == 1);
-    return 0;
+    return;
   }
   FUZZ_CHECK(state.eyepieceCount <= galilean::constants::kMaxEyepieces);
   FUZZ_CHECK(state.objectiveFocalLength > 0 && state.objectiveFocalLength <= 10000);
   FUZZ_CHECK(state.grsLongitude >= 0 && state.grsLongitude <= 2 * state.kPi);
+
+  // The values agree with the first fields as the pure reader gives them.
+  const auto firstField = [](std::string_view text) {
+    galilean::TextFieldReader reader{text, 0};
+    std::string field;
+    FUZZ_CHECK(galilean::readField(reader, field));
+    return field;
+  };
+  const std::int16_t count = galilean::fieldToInteger(firstField(contents[0]));
+  FUZZ_CHECK(state.eyepieceCount == std::min<std::int16_t>(count, galilean::constants::kMaxEyepieces));
+  const double focalLength = galilean::fieldToReal(firstField(contents[1])) * galilean::constants::kInchToMm;
+  if (focalLength > 0 && focalLength <= 10000) FUZZ_CHECK(state.objectiveFocalLength == focalLength);
+  const double longitude = galilean::fieldToReal(firstField(contents[2])) * state.kDegToRad;
+  if (longitude >= 0 && longitude <= 2 * state.kPi) FUZZ_CHECK(state.grsLongitude == longitude);
+}
+
+void removeFolder() {
+  for (const char* name : kFiles) std::remove((std::string(folder) + "/" + name).c_str());
+  rmdir(folder);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FUZZ_CHECK(mkdtemp(folder) != nullptr);
+  std::atexit(removeFolder);
+  startFolder = open(".", O_RDONLY | O_DIRECTORY);
+  FUZZ_CHECK(startFolder >= 0);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  FUZZ_CHECK(chdir(folder) == 0);
+  tryInput(data, size);
+  FUZZ_CHECK(fchdir(startFolder) == 0);
   return 0;
 }
