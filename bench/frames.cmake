@@ -3,3 +3,7 @@
 add_executable(frames_bench ${CMAKE_CURRENT_SOURCE_DIR}/frames_bench.cpp)
 target_link_libraries(frames_bench PRIVATE galilean_console_headless galilean_control benchmark::benchmark_main)
 target_include_directories(frames_bench PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+# A short run under CTest shows the benchmark still runs; its figures are
+# read from a full run, never checked here.
+add_test(NAME frames_bench COMMAND frames_bench --benchmark_min_time=0.01)
+set_tests_properties(frames_bench PROPERTIES LABELS bench TIMEOUT 120)
