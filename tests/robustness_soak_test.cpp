@@ -113,6 +113,8 @@ struct Soak {
   std::uint64_t restarts = 0;
   std::uint64_t keysPressed = 0;
   std::uint64_t typedLines = 0;
+  static constexpr int kKeyKinds = 14;
+  std::uint64_t keyKinds[kKeyKinds] = {};  // how often each kind of animation key was planned
 
   // Call depth.
   std::uintptr_t lowestFrame = UINTPTR_MAX;
@@ -238,7 +240,9 @@ struct Soak {
     ++keysPressed;
     const double scale = state->scale;
     const double daysPerFrame = std::fabs(state->stepCenturies) * constants::kDaysPerCentury;
-    switch (below(14)) {
+    const int kind = below(kKeyKinds);
+    ++keyKinds[kind];
+    switch (kind) {
       case 0: key(scale > 16 ? 'M' : (below(2) ? 'Z' : 'z')); break;
       case 1: key(scale < 1e-3 ? 'Z' : (below(2) ? 'M' : 'm')); break;
       case 2: key(below(2) ? 'G' : 'g'); break;
@@ -389,6 +393,7 @@ TEST(Soak, RandomKeystrokesOverTheWholeProgram) {
               soak.highestResident);
 
   EXPECT_GE(soak.frames, soak.targetFrames);
+  for (int kind = 0; kind < Soak::kKeyKinds; ++kind) EXPECT_GT(soak.keyKinds[kind], 0u) << "key kind " << kind;
   EXPECT_GT(soak.starts, static_cast<std::uint64_t>(kWarmUpStarts)) << "too few new dates to watch memory";
   EXPECT_GT(soak.restarts, 1u) << "the program never ended by itself";
   // The same depth at the first frame of every animation, and a narrow band
