@@ -16,6 +16,7 @@
 // The seed is printed; GALILEAN_SOAK_SEED and GALILEAN_SOAK_FRAMES replay or
 // lengthen a run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
