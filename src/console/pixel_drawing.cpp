@@ -19,9 +19,9 @@ bool onScreen(std::int64_t x, std::int64_t y) {
   return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
-void plot(std::int64_t x, std::int64_t y, std::uint8_t colour) {
+void plot(Surface& surface, std::int64_t x, std::int64_t y, std::uint8_t colour) {
   if (onScreen(x, y)) {
-    screen().pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = colour;
+    surface.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = colour;
   }
 }
 
@@ -39,7 +39,9 @@ std::uint64_t integerSquareRoot(std::uint64_t n) {
 
 }  // namespace
 
-void setPixel(int x, int y, int colour) { plot(x, y, static_cast<std::uint8_t>(colour & kColourMask)); }
+void setPixel(int x, int y, int colour) {
+  plot(screen(), x, y, static_cast<std::uint8_t>(colour & kColourMask));
+}
 
 std::int16_t getPixel(int x, int y) {
   if (!onScreen(x, y)) {
@@ -72,8 +74,9 @@ void drawLine(int x1, int y1, int x2, int y2, int colour) {
   const std::int64_t m = std::abs(minorDelta);
   const std::int64_t majorSign = majorDelta < 0 ? -1 : 1;
   const std::int64_t minorSign = minorDelta < 0 ? -1 : 1;
+  Surface& target = screen();
   if (n == 0) {
-    plot(x1, y1, pixelColour);
+    plot(target, x1, y1, pixelColour);
     return;
   }
   // Steps whose major coordinate majorStart + majorSign * i lies on the screen.
@@ -89,6 +92,16 @@ void drawLine(int x1, int y1, int x2, int y2, int colour) {
   if (first > last) {
     return;
   }
+  // A horizontal line (the disc's strokes, the frame, the grid) is one run
+  // of a pixel row.
+  if (!steep && m == 0) {
+    if (minorStart < 0 || minorStart >= kScreenHeight) return;
+    const std::int64_t a = majorStart + majorSign * first;
+    const std::int64_t b = majorStart + majorSign * last;
+    auto* row = target.pixels.data() + minorStart * kScreenWidth;
+    std::fill(row + std::min(a, b), row + std::max(a, b) + 1, pixelColour);
+    return;
+  }
   const __int128 start = static_cast<__int128>(2) * first * m + n;
   auto q = static_cast<std::int64_t>(start / (2 * n));
   auto r = static_cast<std::int64_t>(start % (2 * n));
@@ -96,9 +109,9 @@ void drawLine(int x1, int y1, int x2, int y2, int colour) {
     const std::int64_t major = majorStart + majorSign * i;
     const std::int64_t minor = minorStart + minorSign * q;
     if (steep) {
-      plot(minor, major, pixelColour);
+      plot(target, minor, major, pixelColour);
     } else {
-      plot(major, minor, pixelColour);
+      plot(target, major, minor, pixelColour);
     }
     r += 2 * m;
     if (r >= 2 * n) {
@@ -151,6 +164,7 @@ void drawCircle(int x, int y, int radius, int colour) {
       hi = std::min(hi, centre);
     }
   };
+  Surface& target = screen();
   for (const std::int64_t sx : {-1, 1}) {
     for (const std::int64_t sy : {-1, 1}) {
       std::int64_t lo = 0;
@@ -158,12 +172,12 @@ void drawCircle(int x, int y, int radius, int colour) {
       // u along x, v along y.
       visible(cx, sx, kScreenWidth, lo, hi);
       for (std::int64_t u = lo; u <= hi; ++u) {
-        plot(cx + sx * u, cy + sy * rowOffset(u), pixelColour);
+        plot(target, cx + sx * u, cy + sy * rowOffset(u), pixelColour);
       }
       // u along y, v along x.
       visible(cy, sy, kScreenHeight, lo, hi);
       for (std::int64_t u = lo; u <= hi; ++u) {
-        plot(cx + sx * rowOffset(u), cy + sy * u, pixelColour);
+        plot(target, cx + sx * rowOffset(u), cy + sy * u, pixelColour);
       }
     }
   }
