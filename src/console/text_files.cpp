@@ -12,6 +12,7 @@
 // only the first error is reported while start-up runs on to its end.
 #include "console/text_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -113,12 +114,17 @@ bool readWholeFile(const std::string& name, std::string& contents) {
   contents.clear();
   std::FILE* stream = std::fopen(name.c_str(), "rb");
   if (stream == nullptr) return false;
-  contents.resize(kMaxTextFileBytes);
-  const std::size_t got = std::fread(contents.data(), 1, contents.size(), stream);
+  // In blocks, so a small file costs a small buffer; at most kMaxTextFileBytes.
+  char block[4096];
+  while (contents.size() < kMaxTextFileBytes) {
+    const std::size_t want = std::min(sizeof block, kMaxTextFileBytes - contents.size());
+    const std::size_t got = std::fread(block, 1, want, stream);
+    contents.append(block, got);
+    if (got < want) break;
+  }
   const bool failed = std::ferror(stream) != 0;
   std::fclose(stream);
-  contents.resize(failed ? 0 : got);
-  contents.shrink_to_fit();
+  if (failed) contents.clear();
   return !failed;
 }
 
