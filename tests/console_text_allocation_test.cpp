@@ -9,19 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "allocation_counter.h"
 #include "console/console.h"
 
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace galilean {
 namespace {
@@ -37,9 +27,9 @@ TEST(NumberTextAllocation, ShortTextsStayOffTheHeap) {
       {"####", 12345.6}, {"###.#", 39.68}, {"###.#", 999.95}, {"###.#", 1e9},   {"####", -1},
   };
   for (const Case& c : cases) {
-    const std::size_t before = allocations;
+    const long before = test::allocationCount();
     const std::string text = c.pattern.empty() ? numberText(c.value) : formattedText(c.pattern, c.value);
-    const std::size_t used = allocations - before;
+    const long used = test::allocationCount() - before;
     EXPECT_LE(text.size(), 15u) << text;
     EXPECT_EQ(used, 0u) << "\"" << text << "\" allocated " << used << " times";
   }
@@ -48,10 +38,10 @@ TEST(NumberTextAllocation, ShortTextsStayOffTheHeap) {
 // The counter itself works: a text longer than the short-string size allocates.
 TEST(NumberTextAllocation, CounterSeesLongTexts) {
   const std::string pattern = "#." + std::string(40, '#');
-  const std::size_t before = allocations;
+  const long before = test::allocationCount();
   const std::string text = formattedText(pattern, 0.5);
   EXPECT_EQ(text.size(), 42u);
-  EXPECT_GT(allocations - before, 0u);
+  EXPECT_GT(test::allocationCount() - before, 0);
 }
 
 }  // namespace

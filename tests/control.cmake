@@ -3,3 +3,4 @@
 foreach(name start_up configuration animation eyepiece robustness frame_allocation)
   galilean_test(control_${name}_test SOURCES control_${name}_test.cpp LIBS galilean_control)
 endforeach()
+target_sources(control_frame_allocation_test PRIVATE allocation_counter.cpp)

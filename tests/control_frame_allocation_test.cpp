@@ -8,25 +8,10 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "console/console.h"
 #include "control_test_support.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The replacement pair below is malloc and free on purpose; the compiler's
-// check for mismatched new and delete cannot see that they belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace galilean {
 namespace {
@@ -45,7 +30,7 @@ TEST(FrameAllocation, FramesAllocateNothing) {
     std::vector<long> counts;
     counts.reserve(1000);
     session.observe = [&](test::Session&, bool waiting) {
-      if (!waiting) counts.push_back(allocations.load());
+      if (!waiting) counts.push_back(test::allocationCount());
     };
     session.startDate("12,16,1992", "0", c.seconds).frames(60);
     test::runSession(state, session);

@@ -2,4 +2,4 @@
 galilean_test(display_picture_test SOURCES display_picture_test.cpp LIBS galilean_display galilean_state)
 galilean_test(display_dots_test SOURCES display_dots_test.cpp LIBS galilean_display galilean_state)
 galilean_test(display_status_test SOURCES display_status_test.cpp LIBS galilean_display galilean_state)
-galilean_test(display_frame_path_test SOURCES display_frame_path_test.cpp LIBS galilean_display galilean_state)
+galilean_test(display_frame_path_test SOURCES display_frame_path_test.cpp allocation_counter.cpp LIBS galilean_display galilean_state)

@@ -6,23 +6,13 @@
 #include <limits>
 #include <new>
 
+#include "allocation_counter.h"
 #include "console/console.h"
 #include "control/start_up_values.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
 
-namespace {
-int allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  std::abort();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace galilean {
 namespace {
@@ -44,7 +34,7 @@ TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Row rows[] = {
       {12, 31, 1990, 23.59, 0.2}, {1, 1, 1991, 0, 6.2}, {7, 4, -4712, 12.3, 3}, {nan, nan, nan, nan, nan}};
-  allocations = 0;
+  const long before = test::allocationCount();
   for (int frame = 0; frame < 400; ++frame) {
     for (int m = 0; m < 4; ++m) {
       state.viewX[m] = (m + 1) * 60.0 * (frame % 7 - 3);
@@ -64,7 +54,7 @@ TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
     writeInstantLine(state);
     advanceDots(state);
   }
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(test::allocationCount() - before, 0);
 }
 
 }  // namespace

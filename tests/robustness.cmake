@@ -1,6 +1,6 @@
 # Robustness: no allocation while animating, extreme sessions, and a long
 # seeded soak of random keystrokes.
-galilean_test(robustness_allocation_test SOURCES robustness_allocation_test.cpp LIBS galilean_control)
+galilean_test(robustness_allocation_test SOURCES robustness_allocation_test.cpp allocation_counter.cpp LIBS galilean_control)
 galilean_test(robustness_extremes_test SOURCES robustness_extremes_test.cpp LIBS galilean_control)
 # Exported symbols, so the call stacks of an allocation print with names.
 target_link_options(robustness_allocation_test PRIVATE -rdynamic)

@@ -6,10 +6,8 @@
 // choice and with Escape), then Escape, a new date and more frames. Counting
 // runs from the first poll of each animation to its Escape; the driver itself
 // hands over keystrokes from a list built beforehand and allocates nothing.
-// When an allocation is seen, the first few call stacks are kept and printed.
-#include <execinfo.h>
+// When an allocation is seen, the first few call stacks are printed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -18,71 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "console/console.h"
 #include "console/headless.h"
 #include "control_test_support.h"
 
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-// Call stacks of the first allocations seen while counting.
-constexpr int kKeptStacks = 4;
-constexpr int kStackDepth = 24;
-void* stacks[kKeptStacks][kStackDepth];
-int stackDepths[kKeptStacks];
-
-void noteAllocation() {
-  if (!counting) return;
-  if (allocations < kKeptStacks) {
-    counting = false;  // backtrace must not count itself
-    stackDepths[allocations] = backtrace(stacks[allocations], kStackDepth);
-    counting = true;
-  }
-  ++allocations;
-}
-
-void* allocate(std::size_t size) {
-  noteAllocation();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-  noteAllocation();
-  const auto align = static_cast<std::size_t>(alignment);
-  if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-// The replacements allocate with malloc and free with free, a pairing the
-// compiler's check for mismatched new and delete cannot see.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  noteAllocation();
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  noteAllocation();
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace galilean {
 namespace {
@@ -129,8 +67,8 @@ struct CountingDriver {
 void drive(void* context, bool waiting) {
   CountingDriver& d = *static_cast<CountingDriver*>(context);
   if (!waiting) {
-    if (!counting) ++d.animations;
-    counting = true;
+    if (!test::watchingAllocations()) ++d.animations;
+    test::watchAllocations(true);
     ++d.animationPolls;
     if (d.checkpointsSeen < d.checkpointAt.size() && d.next == d.checkpointAt[d.checkpointsSeen]) {
       d.checkpointScale[d.checkpointsSeen] = d.state->scale;
@@ -140,21 +78,14 @@ void drive(void* context, bool waiting) {
     }
   }
   if (d.next >= d.keys.size()) {
-    counting = false;
+    test::watchAllocations(false);
     requestEnd(0);
     return;
   }
   for (std::size_t at : d.leaving)
-    if (at == d.next) counting = false;
+    if (at == d.next) test::watchAllocations(false);
   const std::string& key = d.keys[d.next++];
   if (!key.empty()) pushKey(key);
-}
-
-void printStacks() {
-  for (int i = 0; i < kKeptStacks && i < allocations; ++i) {
-    std::fprintf(stderr, "allocation %d while animating:\n", i + 1);
-    backtrace_symbols_fd(stacks[i], stackDepths[i], STDERR_FILENO);
-  }
 }
 
 TEST(AnimationAllocation, TenThousandFramesWithEveryKeyAllocateNothing) {
@@ -195,16 +126,13 @@ TEST(AnimationAllocation, TenThousandFramesWithEveryKeyAllocateNothing) {
   d.checkpointStep.assign(d.checkpointAt.size(), 0);
   d.checkpointTrails.assign(d.checkpointAt.size(), 0);
 
-  // Warm up backtrace, which loads its unwinder on first use.
-  void* warm[2];
-  backtrace(warm, 2);
-
-  allocations = 0;
+  test::resetWatchedAllocations();
   d.next = 0;
   headless::setDriver(drive, &d);
   runProgram(state, Step::StartDialogue);
   headless::setDriver(nullptr, nullptr);
-  counting = false;
+  test::watchAllocations(false);
+  const long allocations = test::watchedAllocations();
 
   std::printf("%ld animation polls in %ld animations, %ld heap allocations\n", d.animationPolls, d.animations,
               allocations);
@@ -212,7 +140,7 @@ TEST(AnimationAllocation, TenThousandFramesWithEveryKeyAllocateNothing) {
   EXPECT_EQ(d.animations, 2);
   EXPECT_GE(d.animationPolls, 10000);
   EXPECT_EQ(allocations, 0) << "heap allocations while animating";
-  if (allocations != 0) printStacks();
+  if (allocations != 0) test::printWatchedAllocationStacks();
 
   // The keys did what they do: read the view at the poll after each press.
   ASSERT_EQ(d.checkpointsSeen, d.checkpointAt.size());

@@ -5,25 +5,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "allocation_counter.h"
 #include "control/start_up_values.h"
 #include "ephemeris/jupiter_place.h"
 #include "satellites/phenomena.h"
 #include "satellites/satellite_positions.h"
 
-namespace {
-long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace galilean {
 namespace {
@@ -31,7 +18,7 @@ namespace {
 TEST(NoAllocation, EphemerisAndSatelliteFrames) {
   ProgramState state;
   setStartUpValues(state);
-  const long before = allocations;
+  const long before = test::allocationCount();
   for (int frame = 0; frame < 50; ++frame) {
     state.centuries = 0.2 + frame * 1e-6;
     if (frame % 10 == 0) updateEphemeris(state);
@@ -43,11 +30,11 @@ TEST(NoAllocation, EphemerisAndSatelliteFrames) {
       updatePhenomena(state);
     }
   }
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(test::allocationCount() - before, 0);
   // The counter does count: a vector-sized allocation shows.
-  const long probe = allocations;
+  const long probe = test::allocationCount();
   double* volatile block = new double[4];
-  const long after = allocations;
+  const long after = test::allocationCount();
   delete[] block;
   EXPECT_EQ(after - probe, 1);
 }
