@@ -22,6 +22,19 @@ struct ToJulianCase {
 
 constexpr double kNoCenturies = NAN;  // startCenturies not checked
 
+// Converts the case's date and checks the Julian Day it gives.
+ProgramState convertToJulian(const ToJulianCase& c) {
+  ProgramState state;
+  state.calendarMonth = c.month;
+  state.calendarDay = c.day;
+  state.calendarYear = c.year;
+  state.utClock = c.clock;
+  calendarToJulian(state);
+  EXPECT_EQ(c.julianDay, state.julianDay)
+      << c.label << ": want " << std::to_string(c.julianDay) << ", got " << std::to_string(state.julianDay);
+  return state;
+}
+
 TEST(CalendarToJulian, DatesAndTimes) {
   const ToJulianCase cases[] = {
       {1, 1, 2000, 12, 2451545.0, 0, 0, "2000 January 1, 12 h is the epoch"},
@@ -37,14 +50,7 @@ TEST(CalendarToJulian, DatesAndTimes) {
       {1, 1, 2000, 12.3, 2451544.5 + 12.5 / 24, (0.5 / 24) / 36525, 1e-20, "12 h 30 min"},
   };
   for (const ToJulianCase& c : cases) {
-    ProgramState state;
-    state.calendarMonth = c.month;
-    state.calendarDay = c.day;
-    state.calendarYear = c.year;
-    state.utClock = c.clock;
-    calendarToJulian(state);
-    EXPECT_EQ(c.julianDay, state.julianDay)
-        << c.label << ": want " << std::to_string(c.julianDay) << ", got " << std::to_string(state.julianDay);
+    const ProgramState state = convertToJulian(c);
     if (!std::isnan(c.startCenturies)) {
       EXPECT_LE(std::fabs(state.startCenturies - c.startCenturies), c.tolerance)
           << c.label << ": startCenturies want " << c.startCenturies << ", got " << state.startCenturies
@@ -67,16 +73,7 @@ TEST(CalendarToJulian, OutOfCalendarDatesAreConvertedByTheFormulas) {
       {1, 1.25, 2000, 6, 2451545.0, 0, 0, "a day fraction adds to the time"},
       {2, 30, 2001, 0, 2451970.5, kNoCenturies, 0, "2001 February 30 is March 2"},
   };
-  for (const ToJulianCase& c : cases) {
-    ProgramState state;
-    state.calendarMonth = c.month;
-    state.calendarDay = c.day;
-    state.calendarYear = c.year;
-    state.utClock = c.clock;
-    calendarToJulian(state);
-    EXPECT_EQ(c.julianDay, state.julianDay)
-        << c.label << ": want " << std::to_string(c.julianDay) << ", got " << std::to_string(state.julianDay);
-  }
+  for (const ToJulianCase& c : cases) convertToJulian(c);
 }
 
 TEST(CalendarToJulian, NonFiniteInputsGiveNonFiniteResults) {
