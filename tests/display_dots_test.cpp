@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "control/start_up_values.h"
+#include "display_test_support.h"
 #include "display/dots.h"
 #include "display/picture.h"
 
@@ -23,10 +24,7 @@ class Dots : public ::testing::Test {
  protected:
   void SetUp() override {
     resetConsole();
-    setStartUpValues(state);
-    state.centreX = 416;
-    state.centreY = 240;
-    state.aspect = 1;
+    state = test::dialogueView();
     state.scale = 1;
     for (int m = 0; m < 4; ++m) state.phenomenonFlags[0][m] = 1;
   }

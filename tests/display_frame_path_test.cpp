@@ -9,6 +9,7 @@
 #include "allocation_counter.h"
 #include "console/console.h"
 #include "control/start_up_values.h"
+#include "display_test_support.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
@@ -19,11 +20,7 @@ namespace {
 
 TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
   resetConsole();
-  ProgramState state;
-  setStartUpValues(state);
-  state.centreX = 416;
-  state.centreY = 240;
-  state.aspect = 1;
+  ProgramState state = test::dialogueView();
   state.grsLongitude = 1.3;
   state.jupiterDistance = 4.2;
   redrawPicture(state);

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "control/start_up_values.h"
+#include "display_test_support.h"
 #include "display/picture.h"
 
 namespace galilean {
@@ -20,11 +21,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 ProgramState viewState(double scale, int southUp) {
-  ProgramState state;
-  setStartUpValues(state);
-  state.centreX = 416;
-  state.centreY = 240;
-  state.aspect = 1;
+  ProgramState state = test::dialogueView();
   state.scale = scale;
   state.southUp = static_cast<std::int16_t>(southUp);
   return state;

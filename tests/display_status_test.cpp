@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "control/start_up_values.h"
+#include "display_test_support.h"
 #include "display/status_lines.h"
 
 namespace galilean {
@@ -17,11 +18,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 ProgramState statusState() {
-  ProgramState state;
-  setStartUpValues(state);
-  state.centreX = 416;
-  state.centreY = 240;
-  state.aspect = 1;
+  ProgramState state = test::dialogueView();
   state.calendarMonth = 3;
   state.calendarDay = 15;
   state.calendarYear = 1990;
