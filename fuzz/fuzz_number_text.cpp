@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "fuzz_check.h"
 
 namespace {

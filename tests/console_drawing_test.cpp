@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 
 namespace galilean {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 
 namespace galilean {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/headless.h"
 
 namespace galilean {

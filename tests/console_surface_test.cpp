@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/glyphs_8x16.h"
 
 namespace galilean {

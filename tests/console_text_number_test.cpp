@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console.h"
+#include "console/number_text.h"
 
 namespace galilean {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "control/animation_cycle.h"
 #include "control_test_support.h"
 

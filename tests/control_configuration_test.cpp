@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "control/configuration.h"
 #include "control_test_support.h"
 

@@ -10,6 +10,7 @@
 
 #include "allocation_counter.h"
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "control_test_support.h"
 
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "control/start_up.h"
 #include "control_test_support.h"
 

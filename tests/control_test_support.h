@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/headless.h"
 #include "control/program_state.h"
 #include "control/program_steps.h"

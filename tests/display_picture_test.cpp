@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "control/start_up_values.h"
 #include "display_test_support.h"
 #include "display/picture.h"

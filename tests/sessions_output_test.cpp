@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "control/program_state.h"
 #include "control/start_up_values.h"
 #include "output_file.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "console/console.h"
+#include "console/number_text.h"
 
 namespace galilean {
 

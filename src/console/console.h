@@ -6,14 +6,18 @@
 // Rows and columns count from 1; pixels from (0, 0) at the top left.
 // Behind the facade stands one backend, chosen at link time: the SDL2 window
 // (the program `galilean`) or the headless one (tests, `galilean-headless`).
+// What the backends, the tests and the headless runner read and drive behind
+// the program's back (the surface, the keyboard buffer) is in
+// console_inspection.h.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "console/number_text.h"
 
 namespace galilean {
 
@@ -25,15 +29,6 @@ inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
 inline constexpr int kKeyboardSlots = 16;  // keystrokes the buffer holds, as on a PC
 inline constexpr int kMaxTypedLine = 255;  // characters readNumbers accepts
-
-// The standard 16-colour VGA palette, colour number to 0xRRGGBB: the DAC's
-// 6-bit levels 0, 21, 42, 63 widened to 0x00, 0x55, 0xAA, 0xFF; colour 6 is
-// the brown with half green. The window shows the framebuffer through it and
-// galilean-headless writes it into its PNGs.
-inline constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // Key codes. A keystroke is one character for text keys; function and cursor
 // keys are two characters, 0 and the PC scan code.
@@ -67,9 +62,7 @@ void writeNumber(double value);         // free form followed by one blank
 void writeNumberLine(double value);     // writeNumber, then end the line
 void writeFormatted(std::string_view pattern, double value);  // "##.##", "####", "###.#"
 
-// --- number text (pure) ----------------------------------------------------------
-std::string numberText(double value);                              // free form, no trailing blank
-std::string formattedText(std::string_view pattern, double value);  // what writeFormatted writes
+// --- number text (pure): numberText, formattedText, see console/number_text.h ------
 
 // --- pixels -------------------------------------------------------------------------
 // Coordinates are 16-bit pixel values passed as int; anything off the screen
@@ -106,22 +99,8 @@ void closeAll();
 // exitStatus(). This keeps whole sessions runnable inside one test process.
 void terminate();  // status 0
 void fatalFileError(std::string_view message, std::string_view fileName);  // stderr, status 1
-void requestEnd(int status);  // used by backends: window closed, Ctrl+C, script done
 bool programEnding();
 int exitStatus();
 void closeConsole();  // called once by main after the program has ended
-
-// --- inspection, for backends, tests and the headless runner ---------------------------------
-struct Surface {
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};  // colour numbers, row major
-  std::array<char, kTextColumns * kTextRows> cells{};               // last character per cell
-  int cursorRow = 1;
-  int cursorColumn = 1;
-};
-const Surface& surface();
-std::string textRow(int row);  // the characters last written to row, trailing blanks removed
-bool pushKey(std::string_view keystroke);  // into the keyboard buffer; false when it is full
-int waitingKeys();
-void resetConsole();  // back to the state at program start (tests)
 
 }  // namespace galilean

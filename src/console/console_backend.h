@@ -4,6 +4,9 @@
 // functions: the linker picks the implementation.
 #pragma once
 
+// Every backend reads the surface and feeds the keyboard buffer.
+#include "console/console_inspection.h"
+
 namespace galilean::backend {
 
 // setGraphicsMode: make the 640x480 screen visible (open the window the first time).

@@ -4,6 +4,7 @@
 #include "console/console_reset.h"
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/ending.h"
 #include "console/keyboard.h"
 #include "console/surface.h"

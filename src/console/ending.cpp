@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/console_backend.h"
 
 namespace galilean {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
+#include "console/number_text.h"
 
 namespace galilean {
 namespace {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/surface.h"
 
 namespace galilean {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/surface.h"
 #include "console/typed_line.h"
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 #include "console/headless.h"
 #include "output_file.h"
 #include "png_image.h"

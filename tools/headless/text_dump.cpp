@@ -1,6 +1,7 @@
 #include "text_dump.h"
 
 #include "console/console.h"
+#include "console/console_inspection.h"
 
 namespace galilean::headless {
 
