@@ -24,4 +24,9 @@ void wait();
 // Once, when the program has ended.
 void close();
 
+// resetConsole, after the console's own parts are back at their start: drop
+// whatever the backend keeps of the session before (tests and whole sessions
+// run one after another in one process).
+void reset();
+
 }  // namespace galilean::backend

@@ -8,7 +8,6 @@
 
 #include "console/console.h"
 #include "console/console_backend.h"
-#include "console/console_reset.h"
 #include "console/headless.h"
 
 namespace galilean {
@@ -28,16 +27,8 @@ struct HeadlessState {
 };
 
 HeadlessState state;
-int resetsSeen = 0;
 
-// After resetConsole the driver and its list are dropped as well.
-HeadlessState& current() {
-  if (resetsSeen != consoleResets()) {
-    resetsSeen = consoleResets();
-    state = HeadlessState{};
-  }
-  return state;
-}
+HeadlessState& current() { return state; }
 
 // Hands over the next keystroke of the list when the buffer is empty. An
 // empty entry is a poll that finds nothing; a wait passes over such entries,
@@ -71,7 +62,7 @@ void useListDriver() {
 
 namespace backend {
 
-void open() { current(); }
+void open() {}
 
 void poll() {
   HeadlessState& s = current();
@@ -92,7 +83,10 @@ void wait() {
   }
 }
 
-void close() { current(); }
+void close() {}
+
+// After resetConsole the driver and its list are dropped as well.
+void reset() { state = HeadlessState{}; }
 
 }  // namespace backend
 

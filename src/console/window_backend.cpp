@@ -592,4 +592,8 @@ void close() {
   w.loggedKeyCount = 0;
 }
 
+// resetConsole (tests only): the window stays open; the cleared framebuffer
+// is shown in full at the next present.
+void reset() { w.repaintAll = true; }
+
 }  // namespace galilean::backend
