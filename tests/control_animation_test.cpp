@@ -146,6 +146,19 @@ TEST_F(AnimationCycle, FirstFrameShowsTheEnteredInstant) {
   EXPECT_NE(textRow(2).find("1990"), std::string::npos) << textRow(2);
 }
 
+// A Red Spot a fraction of a degree past the central meridian: with the spot
+// at System II longitude 54.5741 degrees, the meridian at 2026 March 1,
+// 22 h 30 min UT lies 0.4 degrees short of it, and row 2 says so with "-0".
+TEST_F(AnimationCycle, GrsDeltaJustBelowZeroKeepsItsSign) {
+  state.grsLongitude = 54.5741 * state.kDegToRad;
+  session.startDate("3,1,2026", "22.3", "1").frames(1);
+  run();
+  const double delta = (state.meridianII - state.grsLongitude) * state.kRadToDeg;
+  EXPECT_LT(delta, 0);
+  EXPECT_GT(delta, -0.5);
+  EXPECT_EQ(textRow(2), " 3 / 1 / 2026   UT: 22.30  GRS Delta:   -0");
+}
+
 TEST_F(AnimationCycle, SpeedAndDirectionKeys) {
   struct Case {
     const char* keys;

@@ -60,7 +60,7 @@ TEST(InstantLine, GrsDeltaIsRoundedNotReduced) {
     const char* want;
   };
   const Case cases[] = {
-      {-359.6, "-360"}, {0.4, "   0"}, {359.6, " 360"}, {-23.4, " -23"}, {180.4, " 180"}, {-99.5001, "-100"},
+      {-359.6, "-360"}, {0.4, "   0"}, {-0.4, "  -0"}, {359.6, " 360"}, {-23.4, " -23"}, {180.4, " 180"}, {-99.5001, "-100"},
   };
   for (const Case& c : cases) {
     resetConsole();

@@ -132,8 +132,10 @@ namespace {
 //      '#' after the point. Halves are rounded away from zero: 0.125 with two
 //      decimals gives 0.13 and 2.5 with none gives 3. (A half can only occur
 //      when the value's lowest binary digit is worth exactly 2^-(decimals+1).)
-//   2. A minus sign is written when the rounded value is not zero, so -0.4
-//      through "####" shows "   0". The sign takes one digit position.
+//   2. A negative value keeps its minus sign even when it rounds to zero, so
+//      -0.4 through "####" shows "  -0": the sign says on which side of zero
+//      the value lies (a Red Spot just past the meridian). The sign takes one
+//      digit position. Negative zero has no sign.
 //   3. A magnitude below 1 keeps one zero before the point, unless the
 //      pattern leaves no digit position for it (".##" gives ".50").
 //   4. The text is right-aligned in the pattern's width. A text wider than
@@ -246,7 +248,6 @@ std::string formattedText(std::string_view pattern, double value) {
     }
   }
 
-  bool nonZero = false;
   std::size_t integerDigits = 0;
   bool inFraction = false;
   for (const char* p = first; p != digitsLast; ++p) {
@@ -254,10 +255,9 @@ std::string formattedText(std::string_view pattern, double value) {
       inFraction = true;
       continue;
     }
-    if (*p != '0') nonZero = true;
     if (!inFraction) ++integerDigits;
   }
-  const bool negative = value < 0 && nonZero;
+  const bool negative = value < 0;
   const bool belowOne = integerDigits == 1 && *first == '0';
 
   // The digits as to_chars wrote them ("0.50", "1000.0", "49"), and whether
