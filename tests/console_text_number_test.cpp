@@ -185,25 +185,34 @@ TEST(FormattedText, Patterns) {
   }
 }
 
-// Values of 17 or more integer digits go behind "%" in exponent form, so a
-// runaway grid size cannot wrap over the rows below; up to 16 digits they are
-// written in full.
-TEST(FormattedText, HugeValuesStayShort) {
+// A value too wide for its pattern is written in full behind "%" while that
+// fits in the room left on its row; only where it would not is it written in
+// the free form's exponent layout, so a runaway value cannot wrap over the
+// rows below.
+TEST(FormattedText, TooWideValuesInFullWhileTheRowHasRoom) {
   struct Case {
     std::string_view pattern;
     double value;
+    std::size_t room;
     std::string_view want;
   };
   const Case cases[] = {
-      {"####", 1e300, "%1E+300"},
-      {"###.#", 1e300, "%1E+300"},
-      {"###.#", -std::numeric_limits<double>::max(), "%-1.797693134862316E+308"},
-      {"##.##", 1e22, "%1E+22"},
-      {"##.##", 1e16, "%1E+16"},
-      {"####", 9999999999999998.0, "%9999999999999998"},
+      {"###.#", 40661950085721072.0, 29, "%40661950085721072.0"},  // grid size after 50 zooms out
+      {"###.#", 40661950085721072.0, 20, "%40661950085721072.0"},  // exactly the room
+      {"###.#", 40661950085721072.0, 19, "%4.066195008572107E+16"},
+      {"##.##", 1e22, 80, "%10000000000000000000000.00"},
+      {"##.##", 1e16, 80, "%10000000000000000.00"},
+      {"####", 9999999999999998.0, 80, "%9999999999999998"},
+      {"####", 12345.6, 5, "%1.23456E+04"},
+      {"####", -12345.6, 7, "%-12346"},
+      {"####", 1e300, 80, "%1E+300"},
+      {"###.#", 1e300, 80, "%1E+300"},
+      {"###.#", -std::numeric_limits<double>::max(), 80, "%-1.797693134862316E+308"},
+      {"####", 1e300, 0, "%1E+300"},
+      {"####", 81.28, 0, "  81"},  // a value that fits its pattern is never changed
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(formattedText(c.pattern, c.value), c.want) << c.pattern << " " << c.value;
+    EXPECT_EQ(formattedText(c.pattern, c.value, c.room), c.want) << c.pattern << " " << c.value << " room " << c.room;
   }
 }
 

@@ -159,6 +159,17 @@ TEST_F(AnimationCycle, GrsDeltaJustBelowZeroKeepsItsSign) {
   EXPECT_EQ(textRow(2), " 3 / 1 / 2026   UT: 22.30  GRS Delta:   -0");
 }
 
+// Fifty zooms out: the grid size no longer fits "###.#" and is written in full
+// behind "%", since its 20 characters fit between column 52 and the row's end.
+TEST_F(AnimationCycle, TooWideGridSizeInFullWhileItFitsItsRow) {
+  session.startDate("3,1,2026", "22.3", "1").frames(1);
+  for (int i = 0; i < 50; ++i) session.press("M");
+  session.frames(1);
+  run();
+  EXPECT_EQ(textRow(4), "Callisto( ) MAG=  5.86    NORTH IS UP   Grid Size: %40661950085721072.0 Arcsec");
+  EXPECT_EQ(textRow(5), "");
+}
+
 TEST_F(AnimationCycle, SpeedAndDirectionKeys) {
   struct Case {
     const char* keys;

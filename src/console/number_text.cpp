@@ -48,12 +48,10 @@ constexpr int kLowestPositionalExponent = -17;
 constexpr int kHighestPositionalExponent = 15;
 constexpr std::size_t kFreeFormCapacity = 48;
 
-}  // namespace
-
-std::string numberText(double value) {
-  if (std::isnan(value)) return " NaN";
-  if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
-  if (value == 0) return " 0";
+// The free form of a finite non-zero value, or, with exponentOnly, the same
+// digits always in the exponent layout (the fixed patterns' form for a value
+// whose full digits do not fit on its row).
+std::string freeForm(double value, bool exponentOnly) {
 
   // d.ddde+XX: the shortest digits that read back as the value, or, when
   // those are more than 16, d.ddddddddddddddde+XX: the value correctly
@@ -95,7 +93,7 @@ std::string numberText(double value) {
   };
   put(value < 0 ? '-' : ' ');
 
-  if (exponent >= kLowestPositionalExponent && exponent <= kHighestPositionalExponent) {
+  if (!exponentOnly && exponent >= kLowestPositionalExponent && exponent <= kHighestPositionalExponent) {
     if (exponent >= 0) {
       for (int k = 0; k <= exponent; ++k) put(k < count ? digits[static_cast<std::size_t>(k)] : '0');
       if (count > exponent + 1) {
@@ -123,6 +121,15 @@ std::string numberText(double value) {
   return std::string(text.data(), length);
 }
 
+}  // namespace
+
+std::string numberText(double value) {
+  if (std::isnan(value)) return " NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+  if (value == 0) return " 0";
+  return freeForm(value, false);
+}
+
 namespace {
 
 // Fixed patterns: each '#' is a digit position, the first '.' places the
@@ -140,8 +147,12 @@ namespace {
 //      pattern leaves no digit position for it (".##" gives ".50").
 //   4. The text is right-aligned in the pattern's width. A text wider than
 //      the pattern is written in full, rounded as in step 1, behind a "%":
-//      "###.#" with 999.95 gives "%1000.0". NaN and the infinities always
-//      take this form: "%NaN", "%Inf", "%-Inf".
+//      "###.#" with 999.95 gives "%1000.0", and a grid size after 50 zooms
+//      out "%40661950085721072.0", as long as it fits in the room left on
+//      its row. Only a value whose full text would not fit there is written
+//      behind "%" in the free form's exponent layout ("%1E+300" for 1e300,
+//      at most 25 characters), so a runaway value never wraps over the rows
+//      below. NaN and the infinities take their words (see below).
 //
 // The rounded digits are exact (std::to_chars), so a huge value gives all its
 // integer digits, up to 309 of them; the work buffer holds those plus the
@@ -194,27 +205,17 @@ bool incrementDigits(char* first, char* last) {
 
 }  // namespace
 
-// Two kinds of value are not written digit by digit:
-//
-// - A value that is not a number, or is infinite, has no digits to round:
-//   "NaN", "Inf" or "-Inf" stands right-aligned in the pattern's width, so a
-//   runaway value keeps the row's layout; "%" marks it only where even that
-//   text does not fit.
-// - A value of 17 or more integer digits (a grid size after hundreds of zooms
-//   out reaches 1e300) would take hundreds of characters written out in full
-//   and wrap over the rows below; it is written behind "%" in the free form's
-//   exponent notation instead ("%1E+300"), which is at most 25 characters.
-std::string formattedText(std::string_view pattern, double value) {
+// A value that is not a number, or is infinite, has no digits to round:
+// "NaN", "Inf" or "-Inf" stands right-aligned in the pattern's width, so a
+// runaway value keeps the row's layout; "%" marks it only where even that
+// text does not fit.
+std::string formattedText(std::string_view pattern, double value, std::size_t room) {
   const PatternShape shape = shapeOf(pattern);
   const double magnitude = std::fabs(value);
   if (!std::isfinite(value)) {
     const std::string_view word = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     if (word.size() > shape.width()) return "%" + std::string(word);
     return std::string(shape.width() - word.size(), ' ') + std::string(word);
-  }
-  if (magnitude >= 1e16 && shape.integerPositions < 17) {
-    const std::string free = numberText(value);
-    return "%" + (free.front() == ' ' ? free.substr(1) : free);
   }
   const bool halfway = isHalfway(magnitude, shape.decimals);
   const std::size_t precision = shape.decimals + (halfway ? 1 : 0);
@@ -282,8 +283,13 @@ std::string formattedText(std::string_view pattern, double value) {
     const std::size_t start = end - bodyLength;
     text.replace(start, bodyLength, body, bodyLength);
     if (negative) text[start - 1] = '-';
+  } else if (const std::size_t fullLength = 1 + signWidth + bodyLength + (addPoint ? 1 : 0); fullLength > room) {
+    const std::string exponentForm = freeForm(value, true);
+    text.reserve(exponentForm.size() + 1);
+    text.push_back('%');
+    text.append(exponentForm, exponentForm.front() == ' ' ? 1 : 0);
   } else {
-    text.reserve(1 + signWidth + bodyLength + (addPoint ? 1 : 0));
+    text.reserve(fullLength);
     text.push_back('%');
     if (negative) text.push_back('-');
     text.append(body, bodyLength);

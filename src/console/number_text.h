@@ -4,12 +4,21 @@
 // The rules of each form stand beside its code in number_text.cpp.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace galilean {
 
-std::string numberText(double value);                              // free form, no trailing blank
-std::string formattedText(std::string_view pattern, double value);  // what writeFormatted writes
+// The width of a text row: the room a text has when it starts in column 1.
+inline constexpr std::size_t kTextRowWidth = 80;
+
+// The free form, without the trailing blank writeNumber adds.
+std::string numberText(double value);
+
+// What writeFormatted writes. room: the columns left on the row from where
+// the text starts; a value too wide for its pattern is written in full behind
+// "%" when that fits in room, otherwise behind "%" in exponent form.
+std::string formattedText(std::string_view pattern, double value, std::size_t room = kTextRowWidth);
 
 }  // namespace galilean

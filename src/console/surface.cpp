@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -130,7 +131,11 @@ void writeNumberLine(double value) {
   endLine();
 }
 
-void writeFormatted(std::string_view pattern, double value) { writeText(formattedText(pattern, value)); }
+// The room a too-wide value may take in full is what is left of the cursor's row.
+void writeFormatted(std::string_view pattern, double value) {
+  const int room = kTextColumns - screen().cursorColumn + 1;
+  writeText(formattedText(pattern, value, room > 0 ? static_cast<std::size_t>(room) : 0));
+}
 
 std::string textRow(int row) {
   if (row < 1 || row > kTextRows) {
