@@ -82,6 +82,22 @@ TEST_F(EyepieceView, ChoosingAnEyepieceRescalesAndDrawsTheField) {
   EXPECT_EQ(gridFlag, 0);
 }
 
+// Both figures negative: the power is negative, the true field and the scale
+// positive, so the picture is usable and the entry is shown as it stands.
+TEST_F(EyepieceView, BothFiguresNegativeGiveAUsablePicture) {
+  state.eyepieceTable[0] = {"Mirror 25 mm", -50, -25};
+  std::vector<std::string> panel;
+  after = [&](Session& self, bool waiting) {
+    if (!waiting && self.next == self.keys.size() - 1) panel = textRows(18, 20);
+  };
+  startStill();
+  session.press("E").press("A").frames(1);
+  run();
+  const std::vector<std::string> wantPanel = {"Mirror 25 mm", "Power:  -81", "FOV: 2215 Arc Sec"};
+  EXPECT_EQ(panel, wantPanel);
+  EXPECT_NEAR(state.scale, 300 / (180000 / (2032.0 / 25) * 4.2), 1e-15);
+}
+
 TEST_F(EyepieceView, LowerAndUpperCaseChooseTheSameEntry) {
   struct Case {
     const char* key;
@@ -141,8 +157,8 @@ TEST_F(EyepieceView, EscapeLeavesThePictureUnchanged) {
   EXPECT_EQ(state.scale, constants::kStartScale);
 }
 
-// Letters whose entry was not read or cannot give a field show the menu
-// again; so does any key that is not a letter A to T.
+// Letters whose entry was not read or gives no finite positive scale show
+// the menu again; so does any key that is not a letter A to T.
 TEST_F(EyepieceView, UnusableKeysShowTheMenuAgain) {
   const std::vector<std::string> refused = {
       "D", "d", "E", "F", "G", "H", "T", "t", "U", "Z", "@", "[", "`", "{", "1", " ", "\r", "\x7f", "\xe9",

@@ -41,17 +41,18 @@ bool finitePositive(double value) { return std::isfinite(value) && value > 0; }
 
 // Letters A to T choose entries 0 to 19, lower case as upper case. A letter
 // is refused when its entry was not read from the file, or when the entry
-// cannot give a picture (a focal length or apparent field of 0, negative or
-// not a number would divide by zero or give no usable scale).
+// gives no usable picture: a scale that is not finite and positive (a focal
+// length or apparent field of 0 divides by zero, one negative alone or not a
+// number gives a negative or undefined scale). An entry with both figures
+// negative gives a positive scale and is shown as it is, with its negative
+// power.
 bool chooseEyepiece(const ProgramState& state, int& index, EyepieceFigures& figures) {
   int code = static_cast<unsigned char>(state.keyText[0]);
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
   index = code - kLetterA;
   if (index < 0 || index >= constants::kMaxEyepieces || index >= state.eyepieceCount) return false;
-  const EyepieceEntry& entry = state.eyepieceTable[index];
-  if (entry.focalLength == 0 || entry.apparentField == 0) return false;
-  figures = eyepieceFigures(state, entry);
-  return finitePositive(figures.power) && finitePositive(figures.trueField) && finitePositive(figures.scale);
+  figures = eyepieceFigures(state, state.eyepieceTable[index]);
+  return finitePositive(figures.scale);
 }
 
 void writeMenu(const ProgramState& state) {
