@@ -4,7 +4,8 @@
 // ("##.##", "####", "###.#") or, above 2, takes the remaining bytes as a
 // pattern of its own. Checked:
 //   - the free form: a blank or a minus sign first, only digits, point and
-//     exponent after it, at most 34 characters, and for a finite value a text
+//     exponent after it, at most 34 characters (341 below 1e-17, where
+//     every zero after the point is written), and for a finite value a text
 //     that reads back within its 16 significant digits (exactly, when 16 or
 //     fewer digits suffice for the value);
 //   - the fixed pattern: exactly the pattern's width unless the text starts
@@ -66,7 +67,7 @@ int shortestDigits(double magnitude) {
 
 void checkFreeForm(double value) {
   const std::string text = galilean::numberText(value);
-  FUZZ_CHECK(!text.empty() && text.size() <= 34);
+  FUZZ_CHECK(!text.empty() && text.size() <= (std::fabs(value) >= 1e-17 || !std::isfinite(value) ? 34u : 341u));
   if (std::isnan(value)) {
     FUZZ_CHECK(text == " NaN");
     return;

@@ -56,6 +56,10 @@ TEST(ClockToHours, ReadsMinutesSecondsAndHundredthsFromTheDigits) {
       {23.59, 59.0 / 60 + 23, 0, "23.59"},
       {12.3045129, 12.5125333, 5e-8, "digits beyond the sixth decimal are ignored"},
       {5.000001, (1.0 / 6000) / 60 + 5, 0, "one hundredth of a second"},
+      {0.000001, (1.0 / 6000) / 60, 0, "0.000001 is one hundredth of a second"},
+      {1e-7, 0, 0, "below the sixth decimal: midnight"},
+      {1e-20, 0, 0, "1e-20 is 0 h 0 min 0 s, not 20 s"},
+      {5e-324, 0, 0, "the smallest double: midnight"},
   };
   for (const NumberCase& c : cases) {
     expectNear(c.expected, clockToHours(c.input), c.tolerance, c.label);

@@ -18,7 +18,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct FreeFormCase {
   double value;
-  std::string_view want;
+  std::string want;
   const char* label;
 };
 
@@ -60,19 +60,20 @@ TEST(NumberText, FreeForm) {
       {kNaN, " NaN", "not a number"},
       {kInf, " Inf", "plus infinity"},
       {-kInf, "-Inf", "minus infinity"},
-      // Small values stay positional down to 1e-17, so clock digits can be read back.
+      // Small values are positional however small, so clock digits can be read back.
       {0.003, " .003", "three thousandths"},
       {-0.003, "-.003", "negative thousandths"},
       {0.001, " .001", "one thousandth"},
       {0.00001, " .00001", "1e-5"},
       {0.0012, " .0012", "clock 0 h 0 min 12 s"},
-      {1e-17, " .00000000000000001", "lowest positional exponent"},
-      {1.25e-17, " .0000000000000000125", "lowest exponent with more digits"},
-      {1e-18, " 1E-18", "below the positional range"},
-      {-2e-20, "-2E-20", "negative tiny value"},
-      {5e-324, " 5E-324", "smallest subnormal: one digit reads back"},
-      {1.5e-300, " 1.5E-300", "three exponent digits"},
-      {std::numeric_limits<double>::min(), " 2.225073858507201E-308", "smallest normal, rounded to 16 digits"},
+      {1e-17, " .00000000000000001", "seventeen decimals"},
+      {1.25e-17, " .0000000000000000125", "more digits after the zeros"},
+      {1e-18, " .000000000000000001", "eighteen decimals"},
+      {-2e-20, "-.00000000000000000002", "negative tiny value"},
+      {5e-324, " ." + std::string(323, '0') + "5", "smallest subnormal: one digit reads back"},
+      {1.5e-300, " ." + std::string(299, '0') + "15", "three hundred decimals"},
+      {std::numeric_limits<double>::min(), " ." + std::string(307, '0') + "2225073858507201",
+       "smallest normal, rounded to 16 digits"},
       // Sixteen integer digits are positional, seventeen or more are not.
       {1e15, " 1000000000000000", "highest positional exponent"},
       {9999999999999998, " 9999999999999998", "sixteen-digit integer"},
@@ -98,7 +99,7 @@ TEST(NumberText, ReadsBackWithinSixteenDigits) {
                            std::numeric_limits<double>::min(), 0.07, -123456.789};
   for (const double v : values) {
     const std::string text = numberText(v);
-    EXPECT_LE(text.size(), 34u) << text;
+    EXPECT_LE(text.size(), std::fabs(v) >= 1e-17 ? 34u : 341u) << text;
     double back = 0;
     std::string digits = text.substr(1);
     if (digits.front() == '.') digits.insert(digits.begin(), '0');

@@ -32,21 +32,26 @@ namespace {
 //            that takes its digits from this text; where the sixteenth digit
 //            lies below the precision of the double, the short form is the
 //            value to 16 digits just as well.
-//   layout   positional for -17 <= E <= 15: "d1...d(E+1)" "." "rest" with the
+//   layout   positional for E <= 15: "d1...d(E+1)" "." "rest" with the
 //            point left out when nothing follows it, and for E < 0 no zero
-//            before the point (".003", ".5"); every digit after the point is
-//            kept, so the clock digits of small clock numbers can be read
-//            back from the text.
-//            Outside that range: "d1" "." "d2...dk" "E+NN" / "E-NN" (the point
-//            left out for k = 1), with at least two exponent digits.
+//            before the point (".003", ".5"), however small the value: every
+//            zero after the point is written out (1e-20 gives
+//            " .00000000000000000001"). The clock reading takes the minutes,
+//            seconds and hundredths of a clock number from the six characters
+//            after the point, so those six must be the number's own decimals;
+//            an exponent form (" 1E-20") would put the exponent's digits there
+//            and read a typed UT of 1e-20 as 20 s instead of 0 h 0 min 0 s.
+//            Above that range: "d1" "." "d2...dk" "E+NN" (the point left out
+//            for k = 1), with at least two exponent digits.
 //
 // Negative zero prints as " 0"; NaN as " NaN", infinities as " Inf", "-Inf".
-// The text is at most 34 characters: sign, 16 zeros after the point and 16
-// digits (E = -17), so it is built in a fixed buffer.
+// The text is at most 341 characters (sign, point, the 323 zeros of the
+// smallest doubles and 16 digits); 34 cover every value from 1e-17 on, and
+// the texts of the running program are far shorter. It is built in a fixed
+// buffer.
 constexpr int kSignificantDigits = 16;
-constexpr int kLowestPositionalExponent = -17;
 constexpr int kHighestPositionalExponent = 15;
-constexpr std::size_t kFreeFormCapacity = 48;
+constexpr std::size_t kFreeFormCapacity = 352;
 
 // The free form of a finite non-zero value, or, with exponentOnly, the same
 // digits always in the exponent layout (the fixed patterns' form for a value
@@ -93,7 +98,7 @@ std::string freeForm(double value, bool exponentOnly) {
   };
   put(value < 0 ? '-' : ' ');
 
-  if (!exponentOnly && exponent >= kLowestPositionalExponent && exponent <= kHighestPositionalExponent) {
+  if (!exponentOnly && exponent <= kHighestPositionalExponent) {
     if (exponent >= 0) {
       for (int k = 0; k <= exponent; ++k) put(k < count ? digits[static_cast<std::size_t>(k)] : '0');
       if (count > exponent + 1) {
