@@ -186,7 +186,7 @@ void writeKeyLegend(benchmark::State& bench) {
   ProgramState state;
   enterAnimation(state, "3600");
   for (auto _ : bench) {
-    galilean::writeKeyLegend(state);
+    galilean::writeKeyLegend();
     benchmark::DoNotOptimize(galilean::surface().cells.data());
   }
 }

@@ -215,7 +215,7 @@ TEST(SatelliteLines, HugeGridSizeStaysShort) {
 TEST(KeyLegend, RowsSevenToSeventeen) {
   resetConsole();
   ProgramState state = statusState();
-  writeKeyLegend(state);
+  writeKeyLegend();
   const char* rows[] = {"<ESC> New Date", "<B> Backs up",    "<F> Faster",      "<S> Slower",
                         "<Z> Zoom in",    "<M> Zoom out",    "<T> Moon trails", "<R> Resets Scale",
                         "<G> Grid Toggle", "<E> Eyepiece View", "Any other key stops"};

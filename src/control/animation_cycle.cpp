@@ -25,7 +25,7 @@ Step fullFrame(ProgramState& state) {
   state.centuries = state.centuries - state.stepCenturies;
   resetDots(state);
   writeSatelliteLines(state);
-  writeKeyLegend(state);
+  writeKeyLegend();
   return Step::PlainFrame;
 }
 
@@ -113,7 +113,7 @@ void refreshView(ProgramState& state) {
   }
   writeInstantLine(state);
   writeSatelliteLines(state);
-  writeKeyLegend(state);
+  writeKeyLegend();
 }
 
 void toggleGrid(ProgramState& state) {
@@ -122,7 +122,7 @@ void toggleGrid(ProgramState& state) {
     redrawPicture(state);
     writeInstantLine(state);
     writeSatelliteLines(state);
-    writeKeyLegend(state);
+    writeKeyLegend();
     return;
   }
   state.gridOn = 1;

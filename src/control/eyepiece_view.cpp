@@ -76,7 +76,7 @@ void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures
   resetDots(state);
   writeInstantLine(state);
   writeSatelliteLines(state);
-  writeKeyLegend(state);  // leaves the cursor at row 18, column 1
+  writeKeyLegend();  // leaves the cursor at row 18, column 1
   writeLine(state.eyepieceTable[index].eyepieceName);
   writeText("Power: ");
   writeFormatted("####", figures.power);
@@ -109,7 +109,7 @@ void eyepieceMenu(ProgramState& state) {
       clearLegendPanel();
       writeInstantLine(state);
       writeSatelliteLines(state);
-      writeKeyLegend(state);
+      writeKeyLegend();
       return;
     }
     int index = 0;
@@ -125,7 +125,7 @@ void eyepieceKeyRow(ProgramState& state) {
   clearLegendPanel();
   eyepieceMenu(state);
   writeInstantLine(state);
-  writeKeyLegend(state);
+  writeKeyLegend();
 }
 
 }  // namespace galilean

@@ -84,7 +84,7 @@ void julianDayEntry(ProgramState& state) {
 
 }  // namespace
 
-void centreTitle(ProgramState& state) {
+void centreTitle(const ProgramState& state) {
   const double n = roundHalfEven((40 - double(state.startTitle.size())) / 2);
   for (double blank = 0; blank < n + 1; ++blank) writeText(" ");
   writeLine(state.startTitle);

@@ -16,6 +16,6 @@ namespace galilean {
 void dateMenu(ProgramState& state);
 
 // Writes startTitle centred on a 40-column line and ends the line.
-void centreTitle(ProgramState& state);
+void centreTitle(const ProgramState& state);
 
 }  // namespace galilean

@@ -112,7 +112,7 @@ ScreenPoint toScreen(const ProgramState& state, double x, double y) {
           nearestPixel(state.centreY - y * state.scale * state.aspect)};
 }
 
-void redrawPicture(ProgramState& state) {
+void redrawPicture(const ProgramState& state) {
   clearScreen();
   drawJupiterDisc(state);
   drawFieldFrame(state);
@@ -143,7 +143,7 @@ std::int16_t discStrokeColour(const ProgramState& state, double y) {
 // a scale that is not finite and positive (the loop would never end or has
 // no meaning), a step too small to advance Y, or more than kMaxStrokes
 // strokes (repeated zooming).
-int drawJupiterDisc(ProgramState& state) {
+int drawJupiterDisc(const ProgramState& state) {
   const double halfHeight = discHalfHeight(state);
   const double step = kStrokeRows / state.scale;
   const bool loopRuns = state.scale > 0 && std::isfinite(state.scale) &&
@@ -161,7 +161,7 @@ int drawJupiterDisc(ProgramState& state) {
 // Each screen row gets the stroke that the loop of drawJupiterDisc would
 // have left on it last. At a negative scale the strokes are counted from -L
 // upwards with the step's size.
-int drawJupiterDiscByRows(ProgramState& state) {
+int drawJupiterDiscByRows(const ProgramState& state) {
   const double halfHeight = discHalfHeight(state);
   if (!(halfHeight >= 0) || !std::isfinite(halfHeight) || std::isnan(state.scale * state.aspect))
     return 0;
@@ -178,7 +178,7 @@ int drawJupiterDiscByRows(ProgramState& state) {
 
 // The field frame in dark grey, drawn after the disc so that its lines lie
 // over it, with a tick one pixel inside each edge at every grid position.
-void drawFieldFrame(ProgramState& state) {
+void drawFieldFrame(const ProgramState& state) {
   const int left = state.fieldFrame[0];
   const int right = state.fieldFrame[1];
   const int top = state.fieldFrame[2];

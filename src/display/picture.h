@@ -24,11 +24,11 @@ std::int16_t nearestPixel(double value);
 // centre): x = nearest(X scale + centreX), y = nearest(centreY - Y scale aspect).
 ScreenPoint toScreen(const ProgramState& state, double x, double y);
 
-void redrawPicture(ProgramState& state);  // clearScreen, drawJupiterDisc, drawFieldFrame
+void redrawPicture(const ProgramState& state);  // clearScreen, drawJupiterDisc, drawFieldFrame
 
 // Draws the disc as horizontal strokes and gives the number drawn.
-int drawJupiterDisc(ProgramState& state);
-void drawFieldFrame(ProgramState& state);
+int drawJupiterDisc(const ProgramState& state);
+void drawFieldFrame(const ProgramState& state);
 
 // Pieces of the disc, for drawJupiterDisc and its tests:
 // L, the half-height of the drawn disc in disc units (about 91.0000009);
@@ -37,6 +37,6 @@ double discHalfHeight(const ProgramState& state);
 std::int16_t discStrokeColour(const ProgramState& state, double y);
 // the disc as one stroke per screen row, for scales at which the stroke loop
 // cannot run (see drawJupiterDisc); gives the number of strokes drawn.
-int drawJupiterDiscByRows(ProgramState& state);
+int drawJupiterDiscByRows(const ProgramState& state);
 
 }  // namespace galilean

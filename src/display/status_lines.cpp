@@ -42,7 +42,7 @@ void writeSatelliteEntry(const ProgramState& state, int moon) {
 // between redraws: the three closing blanks paint over what a text up to
 // three characters longer left in an earlier frame (when the month falls from
 // 12 to 1 and the day from 31 to 1, the row gets two characters shorter).
-void writeInstantLine(ProgramState& state) {
+void writeInstantLine(const ProgramState& state) {
   moveCursor(2, 1);
   writeNumber(state.calendarMonth);
   writeText("/");
@@ -63,7 +63,7 @@ void writeInstantLine(ProgramState& state) {
 // The grid size is the angle between neighbouring ticks or grid lines, which
 // stand 50 pixels apart: 50 / scale disc units, and a disc unit is one arc
 // second at 1 AU, so 1 / jupiterDistance arc seconds at Jupiter's distance.
-void writeSatelliteLines(ProgramState& state) {
+void writeSatelliteLines(const ProgramState& state) {
   moveCursor(3, 1);
   writeSatelliteEntry(state, 0);
   writeSatelliteEntry(state, 1);
@@ -82,7 +82,7 @@ void writeSatelliteLines(ProgramState& state) {
 }
 
 // Rows 7 to 17, columns 1 to 19, left of the field frame.
-void writeKeyLegend(ProgramState& /*state*/) {
+void writeKeyLegend() {
   moveCursor(7, 1);
   writeLine("<ESC> New Date");
   writeLine("<B> Backs up");

@@ -7,9 +7,9 @@
 
 namespace galilean {
 
-void writeInstantLine(ProgramState& state);
-void writeSatelliteLines(ProgramState& state);
-void writeKeyLegend(ProgramState& state);
+void writeInstantLine(const ProgramState& state);
+void writeSatelliteLines(const ProgramState& state);
+void writeKeyLegend();
 void drawColourDot(const ProgramState& state, int x, int y, int moon);
 
 }  // namespace galilean
