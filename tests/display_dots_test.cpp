@@ -27,15 +27,15 @@ class Dots : public ::testing::Test {
     resetConsole();
     state = test::dialogueView();
     state.scale = 1;
-    for (int m = 0; m < 4; ++m) state.phenomenonFlags[0][m] = 1;
+    for (int m = 0; m < 4; ++m) state.phenomenonFlags[kOcculted][m] = 1;
   }
   void showMoon(int m, int x, int y) {
-    state.phenomenonFlags[0][m] = 0;
+    state.phenomenonFlags[kOcculted][m] = 0;
     state.viewX[m] = x - 416;
     state.viewY[m] = 240 - y;
   }
   void showShadow(int m, int x, int y) {
-    state.phenomenonFlags[3][m] = 1;
+    state.phenomenonFlags[kShadowOnDisc][m] = 1;
     state.shadowX[m] = x - 416;
     state.shadowY[m] = 240 - y;
   }
@@ -105,7 +105,7 @@ TEST_F(Dots, HiddenSatelliteAndItsShadowDrawAtTheCorner) {
   }
   // A hidden satellite's shadow still falls on the disc and is drawn.
   SetUp();
-  state.phenomenonFlags[2][0] = 1;
+  state.phenomenonFlags[kEclipsed][0] = 1;
   showShadow(0, 420, 236);
   frame();
   EXPECT_EQ(state.shadowDots[0].currentX, 420);
@@ -124,7 +124,7 @@ TEST_F(Dots, TransitDrawsOverTheDiscAndPutsItsColourBack) {
       {416, 240, 7, "equatorial zone"},
       {380, 265, 8, "south equatorial belt"},
   };
-  state.phenomenonFlags[1][0] = 1;  // in transit: not consulted
+  state.phenomenonFlags[kInTransit][0] = 1;  // not consulted
   resetDots(state);
   for (int i = 0; i < 3; ++i) {
     const Stop& s = stops[i];
@@ -264,10 +264,10 @@ TEST_F(Dots, PositionsBeyondThePixelRangeAreParked) {
     SCOPED_TRACE(c.label);
     SetUp();
     state.scale = c.scale;
-    state.phenomenonFlags[0][1] = 0;
+    state.phenomenonFlags[kOcculted][1] = 0;
     state.viewX[1] = c.x;
     state.viewY[1] = c.y;
-    state.phenomenonFlags[3][1] = 1;
+    state.phenomenonFlags[kShadowOnDisc][1] = 1;
     state.shadowX[1] = c.x;
     state.shadowY[1] = -c.y;
     resetDots(state);

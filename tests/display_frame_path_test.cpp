@@ -39,7 +39,7 @@ TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
       state.viewY[m] = frame % 5 - 2;
       state.shadowX[m] = state.viewX[m] + 3;
       state.shadowY[m] = state.viewY[m];
-      state.phenomenonFlags[3][m] = static_cast<std::int16_t>(frame % 2);
+      state.phenomenonFlags[kShadowOnDisc][m] = static_cast<std::int16_t>(frame % 2);
     }
     state.trailsOn = frame % 3 == 0;
     const Row& row = rows[frame % 4];

@@ -352,8 +352,8 @@ TEST(SessionsReplay, TheReadmePictureShowsIoAndItsShadowOnTheDisc) {
   const RunResult run = runSession("screenshot");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string json = fileText(run.folder / "screenshot.json");
-  EXPECT_EQ(flag(json, 1, 0), 1) << "Io in transit";
-  EXPECT_EQ(flag(json, 3, 0), 1) << "Io's shadow on the disc";
+  EXPECT_EQ(flag(json, galilean::kInTransit, 0), 1) << "Io in transit";
+  EXPECT_EQ(flag(json, galilean::kShadowOnDisc, 0), 1) << "Io's shadow on the disc";
   EXPECT_EQ(member(json, "trailsOn"), "1");
   const auto picture = readPicture(run.folder / "screenshot.png");
   const int moonX = recordField(json, "moonDots", 0, "currentX");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "control/program_state.h"
 #include "png_image.h"
 
 namespace sessions {
@@ -187,8 +188,9 @@ inline int recordField(const std::string& json, const std::string& name, int m, 
   return std::atoi(text.c_str() + found + field.size() + 3);
 }
 
-// Element [kind][m] of phenomenonFlags.
-inline int flag(const std::string& json, int kind, int m) {
+// Element [kind][m] of phenomenonFlags, written kind by kind in the order of
+// PhenomenonKind.
+inline int flag(const std::string& json, galilean::PhenomenonKind kind, int m) {
   const std::string text = member(json, "phenomenonFlags");
   return text[2 + kind * 10 + m * 2] - '0';  // [[a,b,c,d],[...],...]
 }

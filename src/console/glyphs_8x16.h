@@ -5,9 +5,13 @@
 
 namespace galilean {
 
-// kGlyphs8x16[code][row]: the 16 pixel rows of the glyph for a character
-// code (taken as unsigned char, so every char indexes safely), one byte per
-// row, the most significant bit the leftmost pixel.
-extern const std::uint8_t kGlyphs8x16[256][16];
+// One glyph for every character code a char can hold, 0 to 255 (taken as
+// unsigned char, so every char indexes safely), of 16 pixel rows.
+inline constexpr int kGlyphCodes = 256;
+inline constexpr int kGlyphRows = 16;
+
+// kGlyphs8x16[code][row]: the pixel rows of the glyph for a character code,
+// one byte per row, the most significant bit the leftmost pixel.
+extern const std::uint8_t kGlyphs8x16[kGlyphCodes][kGlyphRows];
 
 }  // namespace galilean

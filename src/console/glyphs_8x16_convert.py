@@ -51,7 +51,7 @@ out.write("""// Glyph rows of the 8x16 text cells: one byte per pixel row, the m
 
 namespace galilean {
 
-const std::uint8_t kGlyphs8x16[256][16] = {
+const std::uint8_t kGlyphs8x16[kGlyphCodes][kGlyphRows] = {
 """)
 for code in range(256):
     if code < 32 or 127 <= code < 160:

@@ -29,16 +29,18 @@ Surface makeBlankSurface() {
 // Each glyph byte spread into eight colour numbers, so a cell is painted a
 // whole pixel row at a time.
 using PixelRow = std::array<std::uint8_t, kCellWidth>;
-constexpr std::array<PixelRow, 256> makeRowPatterns() {
-  std::array<PixelRow, 256> patterns{};
-  for (int bits = 0; bits < 256; ++bits) {
+constexpr int kByteValues = 256;  // every glyph row byte
+static_assert(kGlyphRows == kCellHeight, "a glyph fills its cell");
+constexpr std::array<PixelRow, kByteValues> makeRowPatterns() {
+  std::array<PixelRow, kByteValues> patterns{};
+  for (int bits = 0; bits < kByteValues; ++bits) {
     for (int i = 0; i < kCellWidth; ++i) {
       patterns[bits][i] = (bits & (0x80 >> i)) != 0 ? kTextColour : kBackgroundColour;
     }
   }
   return patterns;
 }
-constexpr std::array<PixelRow, 256> kRowPatterns = makeRowPatterns();
+constexpr std::array<PixelRow, kByteValues> kRowPatterns = makeRowPatterns();
 
 void advanceCursor() {
   Surface& s = screen();

@@ -49,8 +49,8 @@ void readGrsLongitude(ProgramState& state) {
   double longitude = readReal() * state.kDegToRad;
   if (programEnding()) return;
   closeAll();
-  if (!(longitude >= 0)) longitude = 77 * state.kDegToRad;
-  if (longitude > 2 * state.kPi) longitude = 77 * state.kDegToRad;
+  if (!(longitude >= 0)) longitude = constants::kDefaultGrsLongitude;
+  if (longitude > 2 * state.kPi) longitude = constants::kDefaultGrsLongitude;
   state.grsLongitude = longitude;
 }
 

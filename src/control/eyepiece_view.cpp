@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kPanelBlanks = "                      ";  // columns 1 to 22
 constexpr int kPanelFirstRow = 7;
 constexpr int kPanelLastRow = 30;
-constexpr int kFieldCircleRadius = 150;  // pixels: the true field is 300 pixels across
+constexpr int kFieldCircleRadius = static_cast<int>(constants::kEyepieceFieldPixels / 2);  // 150 pixels
 constexpr int kLetterA = 65;
 
 // The worked figures of one eyepiece on the telescope.
@@ -30,10 +30,10 @@ struct EyepieceFigures {
 //   scale = 300 / (true field x jupiterDistance).
 EyepieceFigures eyepieceFigures(const ProgramState& state, const EyepieceEntry& entry) {
   EyepieceFigures figures;
-  double apparentFieldArcsec = entry.apparentField * 3600;
+  const double apparentFieldArcsec = entry.apparentField * constants::kArcsecPerDegree;
   figures.power = state.objectiveFocalLength / entry.focalLength;
   figures.trueField = apparentFieldArcsec / figures.power;
-  figures.scale = 300 / (figures.trueField * state.jupiterDistance);
+  figures.scale = constants::kEyepieceFieldPixels / (figures.trueField * state.jupiterDistance);
   return figures;
 }
 

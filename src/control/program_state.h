@@ -14,6 +14,17 @@
 
 namespace galilean {
 
+// Palette numbers the program draws with (the standard 16-colour VGA set).
+namespace colours {
+inline constexpr std::int16_t kBlack = 0;
+inline constexpr std::int16_t kRed = 4;
+inline constexpr std::int16_t kLightGrey = 7;
+inline constexpr std::int16_t kDarkGrey = 8;
+inline constexpr std::int16_t kLightBlue = 9;
+inline constexpr std::int16_t kLightGreen = 10;
+inline constexpr std::int16_t kWhite = 15;
+}  // namespace colours
+
 // ---------------------------------------------------------------------------
 // Constants. Start-up copies these into the record's k-fields; pure functions
 // (normalizeAngle, the calendar helpers) use them directly. Both are the same
@@ -41,6 +52,10 @@ inline constexpr double kDefaultGrsLongitude = 77 * kDegToRad;
 inline constexpr std::int16_t kMaxEyepieces = 20;
 inline constexpr double kJ2000 = 2451545.0;               // JD of the epoch
 inline constexpr double kDaysPerCentury = 36525;
+inline constexpr double kPictureCentreX = 416;            // Jupiter's centre pixel, set by the start dialogue
+inline constexpr double kPictureCentreY = 240;
+inline constexpr double kArcsecPerDegree = 3600;
+inline constexpr double kEyepieceFieldPixels = 300;       // the eyepiece's true field spans 300 pixels
 }  // namespace constants
 
 // ---------------------------------------------------------------------------
@@ -74,7 +89,8 @@ inline constexpr double kElements[2][6][4] = {
 // Names keep their stored blanks: they set the legend's column layout.
 inline constexpr const char* kMoonNames[4] = {"Io    ", "Europa", "Ganymede ", "Callisto"};
 inline constexpr double kMoonMagnitudes[4] = {-1.68, -1.41, -2.09, -1.05};  // at unit distances
-inline constexpr std::int16_t kMoonColours[4] = {4, 9, 10, 15};           // red, light blue, light green, white
+inline constexpr std::int16_t kMoonColours[4] = {colours::kRed, colours::kLightBlue, colours::kLightGreen,
+                                                colours::kWhite};
 // Tick and grid positions, 50 pixels apart, through Jupiter's centre (416, 240).
 inline constexpr std::int16_t kTickX[9] = {216, 266, 316, 366, 416, 466, 516, 566, 616};
 inline constexpr std::int16_t kTickY[7] = {90, 140, 190, 240, 290, 340, 390};
@@ -83,20 +99,18 @@ inline constexpr std::int16_t kFieldFrame[4] = {191, 639, 80, 400};
 inline constexpr const char* kOrientationLabels[2] = {"NORTH IS UP", "SOUTH IS UP"};
 }  // namespace tables
 
-// Palette numbers the program draws with (the standard 16-colour VGA set).
-namespace colours {
-inline constexpr std::int16_t kBlack = 0;
-inline constexpr std::int16_t kRed = 4;
-inline constexpr std::int16_t kLightGrey = 7;
-inline constexpr std::int16_t kDarkGrey = 8;
-inline constexpr std::int16_t kLightBlue = 9;
-inline constexpr std::int16_t kLightGreen = 10;
-inline constexpr std::int16_t kWhite = 15;
-}  // namespace colours
-
 // ---------------------------------------------------------------------------
 // Records and tables
 // ---------------------------------------------------------------------------
+
+// The four phenomena of a satellite, the first index of phenomenonFlags.
+enum PhenomenonKind : int {
+  kOcculted = 0,      // behind Jupiter's disc as seen from the Earth
+  kInTransit = 1,     // in front of the disc
+  kEclipsed = 2,      // in Jupiter's shadow
+  kShadowOnDisc = 3,  // its shadow falls on the disc
+};
+inline constexpr int kPhenomenonKinds = 4;
 
 // One row of the satellite table: legend name (with its stored blanks),
 // magnitude reduced to unit distances, and dot colour.
@@ -234,8 +248,8 @@ struct ProgramState {
   PerMoon shadowX{};
   PerMoon shadowY{};
 
-  // --- phenomena: [kind 0 occulted, 1 transit, 2 eclipsed, 3 shadow on disc][moon] ------
-  std::array<std::array<std::int16_t, 4>, 4> phenomenonFlags{};
+  // --- phenomena: [PhenomenonKind][moon], 1 or 0 ----------------------------------------------
+  std::array<std::array<std::int16_t, 4>, kPhenomenonKinds> phenomenonFlags{};
 
   // --- dot memory -------------------------------------------------------------------------
   std::array<DotTrack, 4> moonDots{};

@@ -124,8 +124,8 @@ void dateMenu(ProgramState& state) {
 // eyepiece values are left as they are, so a new start date keeps the view.
 Step startDialogue(ProgramState& state) {
   setGraphicsMode();
-  state.centreX = 416;
-  state.centreY = 240;
+  state.centreX = constants::kPictureCentreX;
+  state.centreY = constants::kPictureCentreY;
   state.aspect = 1;
 
   clearScreen();

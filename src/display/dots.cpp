@@ -7,11 +7,8 @@ namespace galilean {
 
 namespace {
 
-// Phenomenon kinds consulted here (kind 1, transit, is not: a satellite in
-// front of the disc is simply drawn over it).
-constexpr int kOcculted = 0;
-constexpr int kEclipsed = 2;
-constexpr int kShadowOnDisc = 3;
+// Of the phenomenon kinds, transit is not consulted here: a satellite in
+// front of the disc is simply drawn over it.
 
 // A dot that must not be seen waits at pixel (0, 0), the top-left corner of
 // the screen outside the picture, and is restored and drawn there like any
