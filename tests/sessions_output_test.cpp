@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "console/console_inspection.h"
 #include "control/program_state.h"
+#include "control/program_state_fields.h"
 #include "control/start_up_values.h"
 #include "output_file.h"
 #include "png_image.h"
@@ -325,6 +326,10 @@ TEST(SessionsStateJson, DumpsEveryFieldOfTheRecordByItsName) {
   const std::vector<std::string> declared = declaredFields();
   EXPECT_GE(declared.size(), 80u) << "the header's fields were found";
   EXPECT_EQ(names, declared) << "every field once, in the record's order";
+#define GALILEAN_NAME(name) #name,
+  const std::vector<std::string> listed = {GALILEAN_PROGRAM_STATE_FIELDS(GALILEAN_NAME)};
+#undef GALILEAN_NAME
+  EXPECT_EQ(listed, declared) << "the list of fields the dump is made from, in the record's order";
 
   for (const char* member : {
            "\"kPi\":3.1415926500000002,",
