@@ -38,6 +38,18 @@ std::uint64_t integerSquareRoot(std::uint64_t n) {
   return s;
 }
 
+// The steps i from 0 to lastStep for which start + sign * i lies in
+// [0, limit): the part of a line or a circle's octant on the screen. Empty
+// (first > last) when none does.
+struct StepRange {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+};
+StepRange stepsOnScreen(std::int64_t start, std::int64_t sign, std::int64_t limit, std::int64_t lastStep) {
+  if (sign > 0) return {std::max<std::int64_t>(0, -start), std::min(lastStep, limit - 1 - start)};
+  return {std::max<std::int64_t>(0, start - (limit - 1)), std::min(lastStep, start)};
+}
+
 }  // namespace
 
 void setPixel(int x, int y, int colour) {
@@ -81,15 +93,9 @@ void drawLine(int x1, int y1, int x2, int y2, int colour) {
     return;
   }
   // Steps whose major coordinate majorStart + majorSign * i lies on the screen.
-  std::int64_t first = 0;
-  std::int64_t last = n;
-  if (majorSign > 0) {
-    first = std::max(first, -majorStart);
-    last = std::min(last, majorLimit - 1 - majorStart);
-  } else {
-    first = std::max(first, majorStart - (majorLimit - 1));
-    last = std::min(last, majorStart);
-  }
+  const StepRange onScreen = stepsOnScreen(majorStart, majorSign, majorLimit, n);
+  const std::int64_t first = onScreen.first;
+  const std::int64_t last = onScreen.last;
   if (first > last) {
     return;
   }
@@ -152,32 +158,17 @@ void drawCircle(int x, int y, int radius, int colour) {
   }
   const std::int64_t cx = x;
   const std::int64_t cy = y;
-  // The u for which centre + sign * u lies in [0, limit), within [0, end].
-  const auto visible = [end](std::int64_t centre, std::int64_t sign, std::int64_t limit, std::int64_t& lo,
-                             std::int64_t& hi) {
-    lo = 0;
-    hi = end;
-    if (sign > 0) {
-      lo = std::max(lo, -centre);
-      hi = std::min(hi, limit - 1 - centre);
-    } else {
-      lo = std::max(lo, centre - (limit - 1));
-      hi = std::min(hi, centre);
-    }
-  };
   Surface& target = screen();
   for (const std::int64_t sx : {-1, 1}) {
     for (const std::int64_t sy : {-1, 1}) {
-      std::int64_t lo = 0;
-      std::int64_t hi = 0;
       // u along x, v along y.
-      visible(cx, sx, kScreenWidth, lo, hi);
-      for (std::int64_t u = lo; u <= hi; ++u) {
+      const StepRange columns = stepsOnScreen(cx, sx, kScreenWidth, end);
+      for (std::int64_t u = columns.first; u <= columns.last; ++u) {
         plot(target, cx + sx * u, cy + sy * rowOffset(u), pixelColour);
       }
       // u along y, v along x.
-      visible(cy, sy, kScreenHeight, lo, hi);
-      for (std::int64_t u = lo; u <= hi; ++u) {
+      const StepRange rows = stepsOnScreen(cy, sy, kScreenHeight, end);
+      for (std::int64_t u = rows.first; u <= rows.last; ++u) {
         plot(target, cx + sx * rowOffset(u), cy + sy * u, pixelColour);
       }
     }

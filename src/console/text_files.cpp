@@ -20,13 +20,14 @@
 #include <string>
 #include <string_view>
 
+#include "console/blanks.h"
 #include "console/console.h"
 #include "console/decimal_number.h"
+#include "console/whole_file.h"
 
 namespace galilean {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // Moves past one line end: LF, CR LF or a lone CR.
@@ -79,8 +80,7 @@ bool readField(TextFieldReader& reader, std::string& field) {
 }
 
 double fieldToReal(std::string_view field) {
-  while (!field.empty() && isBlank(field.front())) field.remove_prefix(1);
-  return scanDecimalNumber(field).value;
+  return scanDecimalNumber(trimLeadingBlanks(field)).value;
 }
 
 std::int16_t fieldToInteger(std::string_view field) {
@@ -114,18 +114,9 @@ bool readWholeFile(const std::string& name, std::string& contents) {
   contents.clear();
   std::FILE* stream = std::fopen(name.c_str(), "rb");
   if (stream == nullptr) return false;
-  // In blocks, so a small file costs a small buffer; at most kMaxTextFileBytes.
-  char block[4096];
-  while (contents.size() < kMaxTextFileBytes) {
-    const std::size_t want = std::min(sizeof block, kMaxTextFileBytes - contents.size());
-    const std::size_t got = std::fread(block, 1, want, stream);
-    contents.append(block, got);
-    if (got < want) break;
-  }
-  const bool failed = std::ferror(stream) != 0;
+  const bool read = readWholeStream(stream, contents, kMaxTextFileBytes);
   std::fclose(stream);
-  if (failed) contents.clear();
-  return !failed;
+  return read;
 }
 
 // The next field of the open file, or false after reporting the end of input.

@@ -19,18 +19,11 @@
 #include <span>
 #include <string_view>
 
+#include "console/blanks.h"
 #include "console/decimal_number.h"
 
 namespace galilean {
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimBlanks(std::string_view field) {
-  while (!field.empty() && isBlank(field.front())) field.remove_prefix(1);
-  while (!field.empty() && isBlank(field.back())) field.remove_suffix(1);
-  return field;
-}
 
 // The value of one field, or false when the field is not a number in range.
 bool fieldValue(std::string_view field, double& value) {

@@ -111,18 +111,14 @@ void refreshView(ProgramState& state) {
     toggleGrid(state);
     state.gridOn = 1;
   }
-  writeInstantLine(state);
-  writeSatelliteLines(state);
-  writeKeyLegend();
+  writeRowsAfterRedraw(state);
 }
 
 void toggleGrid(ProgramState& state) {
   if (state.gridOn == 1) {
     state.gridOn = 0;
     redrawPicture(state);
-    writeInstantLine(state);
-    writeSatelliteLines(state);
-    writeKeyLegend();
+    writeRowsAfterRedraw(state);
     return;
   }
   state.gridOn = 1;

@@ -74,9 +74,7 @@ void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures
   state.scale = figures.scale;
   redrawPicture(state);
   resetDots(state);
-  writeInstantLine(state);
-  writeSatelliteLines(state);
-  writeKeyLegend();  // leaves the cursor at row 18, column 1
+  writeRowsAfterRedraw(state);  // leaves the cursor at row 18, column 1
   writeLine(state.eyepieceTable[index].eyepieceName);
   writeText("Power: ");
   writeFormatted("####", figures.power);
@@ -107,9 +105,7 @@ void eyepieceMenu(ProgramState& state) {
     } while (state.keyText.empty());
     if (state.keyText.size() == 1 && state.keyText[0] == keys::kEscape) {
       clearLegendPanel();
-      writeInstantLine(state);
-      writeSatelliteLines(state);
-      writeKeyLegend();
+      writeRowsAfterRedraw(state);
       return;
     }
     int index = 0;

@@ -97,6 +97,12 @@ void writeKeyLegend() {
   writeLine("Any other key stops");
 }
 
+void writeRowsAfterRedraw(const ProgramState& state) {
+  writeInstantLine(state);
+  writeSatelliteLines(state);
+  writeKeyLegend();
+}
+
 // A 2 by 2 dot in the satellite's colour, (x, y) its lower left pixel.
 void drawColourDot(const ProgramState& state, int x, int y, int moon) {
   if (moon < 0 || moon > 3) return;

@@ -12,4 +12,9 @@ void writeSatelliteLines(const ProgramState& state);
 void writeKeyLegend();
 void drawColourDot(const ProgramState& state, int x, int y, int moon);
 
+// The rows written after a redraw of the picture by a key (zoom, reset, grid
+// off, eyepiece) or on leaving the eyepiece menu: writeInstantLine,
+// writeSatelliteLines, writeKeyLegend, in that order.
+void writeRowsAfterRedraw(const ProgramState& state);
+
 }  // namespace galilean

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/whole_file.h"
 #include "control/program_state.h"
 #include "control/start_up.h"
 #include "script.h"
@@ -92,10 +93,7 @@ int usageError(const char* problem) {
 bool readScriptText(const std::string& name, std::string& text) {
   std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
   if (file == nullptr) return false;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-  const bool ok = std::ferror(file) == 0;
+  const bool ok = galilean::readWholeStream(file, text, text.max_size());
   if (file != stdin) std::fclose(file);
   return ok;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "console/blanks.h"
 #include "console/console.h"
 
 namespace galilean::headless {
@@ -45,8 +46,6 @@ constexpr std::array<KeyName, 27> kKeyNames = {{
     {"DEL", keys::kDelete, true},
 }};
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool equalsUpper(std::string_view text, std::string_view upperName) {
   if (text.size() != upperName.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -54,12 +53,6 @@ bool equalsUpper(std::string_view text, std::string_view upperName) {
       return false;
   }
   return true;
-}
-
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 std::vector<std::string_view> splitTokens(std::string_view text) {
@@ -170,8 +163,7 @@ bool parseScript(std::string_view source, Script& script, std::string& message) 
     ++number;
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
 
-    std::string_view body = text;
-    while (!body.empty() && isBlank(body.front())) body.remove_prefix(1);
+    const std::string_view body = trimLeadingBlanks(text);
     if (body.empty() || body.front() == '#') continue;
 
     ScriptLine line;
