@@ -35,6 +35,14 @@ bool gridOnScreen() {
          test::pixelAt(600, 140) == colours::kDarkGrey;
 }
 
+// A fresh session on 1992 December 16, one hour a frame: one frame, the
+// keys, one more frame.
+void runKeysAfterOneFrame(ProgramState& state, Session& session, const char* keys) {
+  test::prepareState(state);
+  session.startDate("12,16,1992", "0", "3600").frames(1).press(keys).frames(1);
+  test::runSession(state, session);
+}
+
 struct Fixture : ::testing::Test {
   ProgramState state;
   Session session;
@@ -181,10 +189,8 @@ TEST_F(AnimationCycle, SpeedAndDirectionKeys) {
   };
   for (const Case& c : cases) {
     ProgramState s;
-    test::prepareState(s);
     Session one;
-    one.startDate("12,16,1992", "0", "3600").frames(1).press(c.keys).frames(1);
-    test::runSession(s, one);
+    runKeysAfterOneFrame(s, one, c.keys);
     const double step = 3600 / constants::kSecondsPerCentury;
     EXPECT_EQ(s.stepCenturies, c.factor * step) << c.keys;
     resetConsole();
@@ -214,10 +220,8 @@ TEST_F(AnimationCycle, ZoomAndResetKeys) {
   };
   for (const Case& c : cases) {
     ProgramState s;
-    test::prepareState(s);
     Session one;
-    one.startDate("12,16,1992", "0", "3600").frames(1).press(c.keys).frames(1);
-    test::runSession(s, one);
+    runKeysAfterOneFrame(s, one, c.keys);
     EXPECT_EQ(s.scale, c.scale) << c.keys;
     // A zoom changes neither the instant nor the step.
     const std::vector<PollRecord> polls = one.framePolls();

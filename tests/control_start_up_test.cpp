@@ -9,6 +9,8 @@
 #include "console/console.h"
 #include "console/console_inspection.h"
 #include "control/start_up.h"
+#include "ephemeris/orbits.h"
+#include "ephemeris/vector_toolkit.h"
 #include "control_test_support.h"
 
 namespace galilean {
@@ -84,32 +86,32 @@ TEST(StartUpValues, MoonTableKeepsItsBlanks) {
   }
 }
 
-TEST(StartUpValues, ElementTableRowsAndSigns) {
+// The element table is there to give the orbits: at J2000.0 the Earth's and
+// Jupiter's positions and Jupiter's equation of the centre, and at T = 0.2
+// the equation of the centre that carries the extra turn. The Earth's node
+// at T = 10 and -10 (172.467660 and 177.286822 degrees) shows its cubic term
+// with the positive sign it is published with (a negative one gives
+// 172.465006 at T = 10).
+TEST(StartUpValues, ElementTableGivesTheOrbitsAtKnownInstants) {
   ProgramState s;
   setStartUpValues(s);
-  struct Row {
-    int planet;
-    int element;
-    std::array<double, 4> c;
-  };
-  const Row want[] = {
-      {0, 0, {1.000001018, 0, 0, 0}},
-      {0, 1, {0.01670862, -0.000042037, -0.0000001236, 0.00000000004}},
-      {0, 2, {100.466449, 35999.3728519, -0.00000568, 0}},
-      {0, 3, {0, 0.0130546, -0.00000931, -0.000000034}},
-      {0, 4, {174.873174, -0.2410908, 0.00004067, 0.000001327}},  // the positive c3 of the node
-      {0, 5, {102.937348, 0.3225557, 0.00015026, 0.000000478}},
-      {1, 0, {5.202603191, 0.0000001913, 0, 0}},
-      {1, 1, {0.04849485, 0.000163244, -0.0000004719, -0.00000000197}},
-      {1, 2, {34.351484, 3034.9056746, -0.00008501, -0.000000004}},
-      {1, 3, {1.303270, -0.0019872, 0.00003318, 0.000000092}},
-      {1, 4, {100.464441, 0.1766828, 0.00090387, -0.000007032}},
-      {1, 5, {14.331309, 0.2155525, 0.00072252, -0.000004590}},
-  };
-  for (const Row& row : want)
-    for (int n = 0; n < 4; ++n)
-      EXPECT_EQ(s.elementTable[row.planet][row.element][n], row.c[n])
-          << "planet " << row.planet << " element " << row.element << " c" << n;
+  s.centuries = 0;
+  updateOrbits(s);
+  const double j2000[] = {s.helioX[0], s.helioY[0], s.helioX[1], s.helioY[1], s.helioZ[1], s.equationOfCentre[1]};
+  s.centuries = 0.2;
+  updateOrbits(s);
+  const double equationOfCentreAt02 = s.equationOfCentre[1];
+  expectFigures({
+      {"Earth x at J2000", j2000[0], -0.1772046, 5e-8},
+      {"Earth y at J2000", j2000[1], 0.9672094, 5e-8},
+      {"Jupiter x at J2000", j2000[2], 3.9984796, 5e-8},
+      {"Jupiter y at J2000", j2000[3], 2.9451305, 5e-8},
+      {"Jupiter z at J2000", j2000[4], -0.1016229, 5e-8},
+      {"Jupiter equationOfCentre at J2000", j2000[5], 0.0351974, 5e-8},
+      {"Jupiter equationOfCentre at T = 0.2", equationOfCentreAt02, -6.3796428, 5e-8},
+      {"Earth node at T = 10", evaluateElement(s, 0, 4, 10), normalizeAngle(172.467660 * s.kDegToRad), 1e-9},
+      {"Earth node at T = -10", evaluateElement(s, 0, 4, -10), normalizeAngle(177.286822 * s.kDegToRad), 1e-9},
+  });
 }
 
 // --- the program's start and end -----------------------------------------------------

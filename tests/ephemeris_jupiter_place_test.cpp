@@ -1,5 +1,10 @@
 // Jupiter's distance, light time, the jovicentric directions of the Earth
 // and the Sun and the magnitude term, at J2000.0 and at T = 0.2.
+//
+// Where the reference figures come from: the worked examples the program is
+// built to reproduce, computed outside this code from the same built-in tables
+// and stored constants and printed to the digits shown here; each tolerance is
+// half a unit of the last printed digit unless a case says otherwise.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,10 @@
 // The vector and angle toolkit: polar form with the stored kPi, angle
 // reduction, the four matrix set-ups and rotation by them.
+//
+// Where the reference figures come from: the worked examples the program is
+// built to reproduce, computed outside this code from the same built-in tables
+// and stored constants and printed to the digits shown here; each tolerance is
+// half a unit of the last printed digit unless a case says otherwise.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -12,6 +12,8 @@
 // longitudes of the Sun 5.3775081 and the Earth 5.1848276. Hence the central
 // meridian in System II is 173.03 degrees and the GRS Delta 113, and the
 // grid size at the start scale 50 / (0.3 x 4.6215623) = 36.06 arc seconds.
+// These figures are the program's worked examples for J2000.0, computed
+// outside this code from its tables and constants.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -146,20 +148,24 @@ TEST(SessionsReplay, CalendarEntryToTheFirstFrame) {
   expectGoldenPicture(run.folder / "first_frame.png", "first_frame");
 }
 
-TEST(SessionsReplay, TheJulianDayPathShowsTheDateAndEnds) {
-  const RunResult run = runSession("julian_day");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "DATE:  1 / 1 / 2000\nUT:  12\n") << "the conversion is also on standard output";
-  EXPECT_EQ(run.err, "");
-  expectRows(run.folder / "julian_day.rows", "julian_day");
-}
-
-TEST(SessionsReplay, AWrongMenuKeyThenQuit) {
-  const RunResult run = runSession("quit");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
-  expectRows(run.folder / "quit.rows", "quit");
+// Sessions that end in the start dialogue: the Julian Day path, whose
+// conversion is also on standard output, and a wrong menu key, then Q.
+TEST(SessionsReplay, DialogueEndings) {
+  struct Case {
+    const char* name;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"julian_day", "DATE:  1 / 1 / 2000\nUT:  12\n"},
+      {"quit", ""},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = runSession(c.name);
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+    expectRows(run.folder / (std::string(c.name) + ".rows"), c.name);
+  }
 }
 
 TEST(SessionsReplay, ZoomInResetAndZoomOut) {

@@ -101,9 +101,11 @@ inline int pixel(const galilean::headless::ColourPicture& picture, int x, int y)
 
 // Compares a written picture with the golden PNG NAME.png, colour number
 // for colour number. On a difference the picture is kept as
-// NAME.actual.png beside the golden one.
+// NAME.actual.png in the build folder's tests/output, never in the sources.
 inline void expectGoldenPictureAt(const fs::path& actualFile, const fs::path& golden) {
-  const fs::path keep = fs::path(golden).replace_extension(".actual.png");
+  const fs::path keepFolder = GALILEAN_TEST_OUTPUT;
+  fs::create_directories(keepFolder);
+  const fs::path keep = keepFolder / golden.filename().replace_extension(".actual.png");
   const std::string name = golden.stem().string();
   std::string message;
   galilean::headless::ColourPicture actual;
