@@ -1,6 +1,9 @@
 // The animation cycle driven through whole headless sessions: the choice of
 // full-redraw and plain frames, the first frame's instant, the phenomena from
 // the fourth frame, and the keys of the animation.
+//
+// Longer than most test files: one case table or session per key of the
+// animation, with the frame choice they all go through.
 #include <gtest/gtest.h>
 
 #include <cfloat>

@@ -1,6 +1,9 @@
 // The start dialogue driven through the headless console: the rows it
 // writes, the menu keys, refused typed lines, the Julian Day conversion and
 // the fields it hands to the animation.
+//
+// Longer than most test files: every path of the dialogue, each needing its
+// own typed session.
 #include <gtest/gtest.h>
 
 #include <cmath>

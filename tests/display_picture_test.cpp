@@ -1,5 +1,8 @@
 // Jupiter's disc, the field frame and the pixel mapping, checked on the
 // headless framebuffer.
+//
+// Longer than most test files: the disc is checked row by row at several
+// scales and both orientations, with the mapping it rests on.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -15,6 +15,9 @@
 //     UndefinedBehaviorSanitizer (either aborts the run).
 // The seed is printed; GALILEAN_SOAK_SEED and GALILEAN_SOAK_FRAMES replay or
 // lengthen a run.
+//
+// Longer than most test files: the key planner, the driver and the checks of
+// one soak belong together.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -5,6 +5,9 @@
 // built to reproduce, computed outside this code from the same built-in tables
 // and stored constants and printed to the digits shown here; each tolerance is
 // half a unit of the last printed digit unless a case says otherwise.
+//
+// Longer than most test files: one theory, four satellites, each offset
+// checked against its figures; split, the shared set-up would be repeated.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,8 @@
 // The runner's output files: the PNG in the 16-colour palette, the JSON dump
 // of the program record, the text rows, and files written whole or not at all.
+//
+// Longer than most test files: the three outputs share the small JSON and
+// PNG readers kept here.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>

@@ -14,6 +14,9 @@
 // grid size at the start scale 50 / (0.3 x 4.6215623) = 36.06 arc seconds.
 // These figures are the program's worked examples for J2000.0, computed
 // outside this code from its tables and constants.
+//
+// Longer than most test files: one test per replayed script, with the figures
+// each session's pictures and rows are checked against.
 #include <gtest/gtest.h>
 
 #include <array>

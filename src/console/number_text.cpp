@@ -5,6 +5,8 @@
 // build their text in a buffer on the stack and allocate nothing beyond the
 // result string, which for the texts of the running program stays within the
 // short-string size.
+// The two forms share one file because a value too wide for its pattern
+// falls back on the free form's exponent layout.
 #include <array>
 #include <bit>
 #include <charconv>

@@ -27,6 +27,9 @@
 # Without Xvfb or xdotool the test is skipped (status 77), except in CI
 # (CI=true), where a missing tool is a failure. On a failure the work folder
 # is kept and named, with both pictures in it.
+#
+# Longer than most test scripts: the four modes share the X display set-up,
+# the key sending and the screenshot comparison kept here.
 set -uo pipefail
 
 mode=${1:?mode} galilean=${2:?galilean} headless=${3:?galilean-headless} sample=${4:?sample dir}
