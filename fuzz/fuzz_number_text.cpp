@@ -9,7 +9,8 @@
 //     that reads back within its 16 significant digits (exactly, when 16 or
 //     fewer digits suffice for the value);
 //   - the fixed pattern: exactly the pattern's width unless the text starts
-//     with "%"; the program's patterns never give more than 25 characters; a
+//     with "%"; the program's patterns give at most a row's 80 characters
+//     written in full, or 25 in exponent form; a
 //     finite value reads back within the pattern's rounding; "NaN", "Inf" and
 //     "-Inf" for the others;
 //   - writing both at the cursor keeps the cursor on the 80 by 30 grid.
@@ -103,7 +104,9 @@ void checkPattern(std::string_view pattern, double value, bool programPattern) {
   const std::string text = galilean::formattedText(pattern, value);
   const bool marked = !text.empty() && text[0] == '%';
   if (!marked) FUZZ_CHECK(text.size() == width);
-  if (programPattern) FUZZ_CHECK(text.size() <= 25);
+  const bool exponentForm = marked && text.find('E') != std::string::npos;
+  // In full while it fits the row (a text from column 1), else in exponent form.
+  if (programPattern) FUZZ_CHECK(text.size() <= galilean::kTextRowWidth && (!exponentForm || text.size() <= 25));
   FUZZ_CHECK(text.size() <= width + 1 + 1 + 310 + 1 + decimals + 1);
 
   std::string_view body(text);
@@ -116,8 +119,7 @@ void checkPattern(std::string_view pattern, double value, bool programPattern) {
   FUZZ_CHECK(!body.empty());
   FUZZ_CHECK(body.find_first_not_of("0123456789.E+-") == std::string_view::npos);
   const double magnitude = std::fabs(value);
-  if (magnitude >= 1e16 && integerPositions < 17) {
-    FUZZ_CHECK(marked);
+  if (exponentForm) {
     FUZZ_CHECK(withinSixteenDigits(body, value));  // the free form's digits
   } else {
     const double tolerance =
