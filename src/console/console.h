@@ -60,7 +60,8 @@ void writeText(std::string_view text);  // at the cursor, colour 15 on 0, whole 
 void writeLine(std::string_view text);  // writeText, then end the line
 void writeNumber(double value);         // free form followed by one blank
 void writeNumberLine(double value);     // writeNumber, then end the line
-void writeFormatted(std::string_view pattern, double value);  // "##.##", "####", "###.#"
+void writeFormatted(std::string_view pattern, double value);  // "##.##", "####", "###.#"; too wide: in
+                                                              // full while it fits the rest of the row
 
 // --- number text (pure): numberText, formattedText, see console/number_text.h ------
 
