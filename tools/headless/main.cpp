@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/standard_streams.h"
 #include "control/program_state.h"
 #include "control/start_up.h"
 #include "script.h"
@@ -103,6 +104,7 @@ bool readScriptText(const std::string& name, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  galilean::openClosedStandardStreams();
   std::string folder;
   std::string scriptName;
   bool haveFolder = false;

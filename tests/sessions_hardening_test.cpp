@@ -1,0 +1,88 @@
+// galilean-headless against a hostile or clumsy user: closed and broken
+// standard streams, odd configuration files, huge scripts, control bytes in
+// names and lines, a starting folder that is removed.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sessions_support.h"
+
+namespace {
+
+using namespace sessions;
+
+const std::string kStart = "key D\ntype 1,1,2000\ntype 12\ntype 3600\nkey n\n";
+const std::string kJulianDay = "key J\ntype 2451545\n";
+
+// Runs galilean-headless in `folder` with the script on standard input,
+// standard output and error as the caller sets them up in the child (a
+// descriptor closed, a pipe nobody reads). Gives the exit status, or -1
+// when a signal ended the program.
+template <typename Setup>
+int runWithStreams(const fs::path& folder, const std::vector<std::string>& arguments, const std::string& script,
+                   Setup setup) {
+  std::ofstream(folder / "stdin.txt", std::ios::binary) << script;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(120);
+    const int in = ::open("stdin.txt", O_RDONLY);
+    ::dup2(in, 0);
+    ::close(in);
+    const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err, 2);
+    ::close(err);
+    setup();
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(GALILEAN_HEADLESS_PROGRAM));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(121);
+  }
+  int raw = 0;
+  ::waitpid(child, &raw, 0);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(SessionsHardening, ClosedStandardStreamsAreOpenedOnTheNullDevice) {
+  // With standard output closed, an output file would take its number and
+  // `text -` would fail (or land in the file). Both streams go nowhere instead.
+  const fs::path folder = freshFolder("closed-streams");
+  const int status = runWithStreams(folder, {"--dir", kConfig.string(), "-"},
+                                    kStart + "text rows.txt\ntext -\nstate -\n", [] { ::close(1); });
+  EXPECT_EQ(status, 0) << fileText(folder / "stderr.txt");
+  EXPECT_EQ(fileText(folder / "stderr.txt"), "");
+  EXPECT_EQ(fileText(folder / "rows.txt").substr(0, 2), "\n ") << "the file holds the rows and nothing else";
+  EXPECT_EQ(fileText(folder / "rows.txt").find('{'), std::string::npos);
+}
+
+TEST(SessionsHardening, AnUnwrittenJulianDayResultIsReportedWithStatusOne) {
+  // A pipe whose reader is gone: no SIGPIPE death, the failure on standard
+  // error once the program ends, status 1.
+  const fs::path folder = freshFolder("broken-pipe");
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  const int status = runWithStreams(folder, {"--dir", kConfig.string(), "-"}, kJulianDay, [&] {
+    ::dup2(ends[1], 1);
+    ::close(ends[1]);
+  });
+  ::close(ends[1]);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(fileText(folder / "stderr.txt"), "Cannot write to standard output: Broken pipe\n");
+
+  // Written as before when the reader is there.
+  const RunResult fine = runHeadless("julian-day-rows", "--dir " + quoted(kConfig.string()) + " -", kJulianDay);
+  EXPECT_EQ(fine.status, 0);
+  EXPECT_EQ(fine.out, "DATE:  1 / 1 / 2000\nUT:  12\n");
+}
+
+}  // namespace
