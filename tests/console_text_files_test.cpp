@@ -117,7 +117,7 @@ TEST_F(TextFiles, FolderIsNotAFile) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(programEnding());
   EXPECT_EQ(exitStatus(), 1);
-  EXPECT_EQ(occurrences(err, "File not found: OBJFL.TXT"), 1u) << err;
+  EXPECT_EQ(occurrences(err, "Cannot read OBJFL.TXT: Is a directory"), 1u) << err;
 }
 
 TEST_F(TextFiles, ReadingPastTheEndIsFatal) {

@@ -63,8 +63,8 @@ never got to is named on standard error.
 Exit status:
   0  the script ran to its end, or the program ended itself (Q, the Julian
      Day conversion)
-  1  the program's own fatal file errors (File not found, Input past end of
-     file), with their message on standard error
+  1  the program's own fatal file errors (File not found, Cannot read,
+     Input past end of file), with their message on standard error
   2  a bad command line, a script that cannot be read, a bad script line
      (unknown command or key name, bad frames count, missing file name;
      the whole script is checked before anything runs), a DIR that cannot be
