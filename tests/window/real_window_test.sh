@@ -2,12 +2,17 @@
 # The real window under test: `galilean` in a virtual X display (Xvfb), typed
 # at with xdotool, as a user would.
 #
-#   real_window_test.sh MODE GALILEAN GALILEAN_HEADLESS SAMPLE_DIR
+#   real_window_test.sh MODE GALILEAN GALILEAN_WINDOW_LOG GALILEAN_HEADLESS SAMPLE_DIR
+#
+# GALILEAN is the shipped program; GALILEAN_WINDOW_LOG the same program with
+# the measurement log (GALILEAN_WINDOW_LOG=path), which the modes that count
+# presents or keystrokes use.
 #
 # MODE is one of
-#   missing-files  in a folder without (or with short) configuration files the
-#                  program prints the fatal message, ends with status 1 and
-#                  never opens its window;
+#   missing-files  in a folder without (or with short, or unreadable)
+#                  configuration files the program prints the fatal message,
+#                  ends with status 1 and never opens its window; a named pipe
+#                  as a configuration file ends it at once;
 #   session        a start date typed through the dialogue (with a Backspace
 #                  correction and the keypad's Enter), a time increment of 0 so
 #                  the picture holds still, then function, cursor, keypad and
@@ -21,7 +26,10 @@
 #                  window and ends with status 1 at once, instead of waiting
 #                  for keys that can never come;
 #   interrupt      SIGINT (Ctrl+C in the terminal) ends a running program with
-#                  status 0.
+#                  status 0;
+#   closed-stdout  with standard output closed, the Julian Day path shows its
+#                  result and a key ends the program (the window's connection
+#                  must not take descriptor 1).
 #
 # Every wait has a time limit. Xvfb and the program are stopped on any exit.
 # Without Xvfb or xdotool the test is skipped (status 77), except in CI
@@ -29,7 +37,9 @@
 # is kept and named, with both pictures in it.
 set -uo pipefail
 
-mode=${1:?mode} galilean=${2:?galilean} headless=${3:?galilean-headless} sample=${4:?sample dir}
+mode=${1:?mode} shipped=${2:?galilean} logged=${3:?galilean-window-log} headless=${4:?galilean-headless}
+sample=${5:?sample dir}
+galilean=$logged  # the program start_program runs; the modes that need no log run the shipped one
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/galilean-window.XXXXXX")
 xvfb_pid="" program_pid="" failed=0 shot_geometry=""
@@ -116,6 +126,8 @@ missing_files() {
     "EYEPIECE.TXT|File not found: OBJFL.TXT"
     "EYEPIECE.TXT OBJFL.TXT|File not found: GRS.TXT"
     "short-EYEPIECE.TXT OBJFL.TXT GRS.TXT|Input past end of file: EYEPIECE.TXT"
+    "pipe-EYEPIECE.TXT OBJFL.TXT GRS.TXT|Cannot read EYEPIECE.TXT: Is a named pipe"
+    "EYEPIECE.TXT folder-OBJFL.TXT GRS.TXT|Cannot read OBJFL.TXT: Is a directory"
   )
   local entry files want folder f n=0
   for entry in "${cases[@]}"; do
@@ -125,6 +137,8 @@ missing_files() {
     for f in $files; do
       case "$f" in
         short-*) printf '3\n"Plossl 32mm",52,32\n' >"$folder/${f#short-}" ;;
+        pipe-*) mkfifo "$folder/${f#pipe-}" ;;
+        folder-*) mkdir "$folder/${f#folder-}" ;;
         *) cp "$sample/$f" "$folder/" ;;
       esac
     done
@@ -301,6 +315,7 @@ session() {
 
 # ---------------------------------------------------------------------------
 no_display() {
+  galilean=$shipped
   mkdir -p "$work/run"
   cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
   unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -326,10 +341,32 @@ interrupt() {
   echo "interrupt: SIGINT ends the waiting program with status 0"
 }
 
+# ---------------------------------------------------------------------------
+closed_stdout() {
+  galilean=$shipped
+  start_xvfb
+  mkdir -p "$work/run"
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
+  (cd "$work/run" && exec env --default-signal=INT \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$galilean" >&- 2>"$work/stderr" </dev/null) &
+  program_pid=$!
+  wait_window
+  local args
+  for args in "key j" "type 2451545" "key Return" "key x"; do
+    # shellcheck disable=SC2086
+    timeout 10 xdotool $args || fail "xdotool $args failed"
+    sleep 0.2
+  done
+  wait_exit 10
+  [ "$status" -eq 0 ] || fail "closed standard output: status $status, want 0; stderr: $(cat "$work/stderr")"
+  echo "closed-stdout: the Julian Day result shown, a key ends the program with status 0"
+}
+
 case "$mode" in
   missing-files) missing_files ;;
   session) session ;;
   no-display) no_display ;;
   interrupt) interrupt ;;
+  closed-stdout) closed_stdout ;;
   *) fail "unknown mode $mode" ;;
 esac
