@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifdef __linux__
@@ -125,6 +126,25 @@ bool createWindowAndRenderer() {
   return true;
 }
 
+bool isSet(const char* text) { return text != nullptr && *text != '\0'; }
+
+// SDL fell back to a driver that draws nowhere: say which display could not
+// be reached and why. The display's name is read only to name it here.
+void reportNoDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!isSet(x11) && !isSet(wayland)) {
+    std::fprintf(stderr, "Cannot open the window: no display (DISPLAY is not set)\n");
+    return;
+  }
+  // Ask the window system's own driver again, for the reason it gives.
+  SDL_VideoQuit();
+  const bool onX11 = isSet(x11);
+  const char* reason = SDL_VideoInit(onX11 ? "x11" : "wayland") != 0 ? SDL_GetError() : "";
+  if (!isSet(reason)) reason = "the display does not answer";
+  std::fprintf(stderr, "Cannot open the window on display %s: %s\n", onX11 ? x11 : wayland, reason);
+}
+
 }  // namespace
 
 void open() {
@@ -144,9 +164,9 @@ void open() {
   // there could never get a key, so say so and end.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if (driver != nullptr && (requested == nullptr || *requested == '\0') &&
+  if (driver != nullptr && !isSet(requested) &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-    std::fprintf(stderr, "Cannot open the window: no display (is DISPLAY set?)\n");
+    reportNoDisplay();
     requestEnd(1);
     return;
   }

@@ -22,9 +22,10 @@
 #                  (whole blocks of one colour) with black bars, the keystrokes
 #                  the window took must be exactly the PC codes, and Ctrl+C in
 #                  the window must end the program with status 0;
-#   no-display     without a display the program says it cannot open its
-#                  window and ends with status 1 at once, instead of waiting
-#                  for keys that can never come;
+#   no-display     without a display, and with DISPLAY naming one nobody
+#                  serves, the program says it cannot open its window (naming
+#                  the display and SDL's reason) and ends with status 1 at
+#                  once, instead of waiting for keys that can never come;
 #   interrupt      SIGINT (Ctrl+C in the terminal) ends a running program with
 #                  status 0;
 #   closed-stdout  with standard output closed, the Julian Day path shows its
@@ -322,7 +323,15 @@ no_display() {
   start_program "$work/run"
   wait_exit 20
   [ "$status" -eq 1 ] || fail "no display: status $status, want 1"
-  grep -q "^Cannot open the window: " "$work/stderr" || fail "no display: stderr '$(cat "$work/stderr")'"
+  grep -qx "Cannot open the window: no display (DISPLAY is not set)" "$work/stderr" ||
+    fail "no display: stderr '$(cat "$work/stderr")'"
+  # A display named but served by nobody (a number no X server has taken).
+  export DISPLAY=:7391
+  start_program "$work/run"
+  wait_exit 20
+  [ "$status" -eq 1 ] || fail "dead display: status $status, want 1"
+  grep -q "^Cannot open the window on display :7391: ." "$work/stderr" ||
+    fail "dead display: stderr '$(cat "$work/stderr")'"
   echo "no-display: status 1 with '$(grep "^Cannot open" "$work/stderr")'"
 }
 
