@@ -4,8 +4,14 @@
 // jobs have files of their own: presenting and scaling (window_present.cpp),
 // frame pacing (window_pacing.cpp), key translation (window_keys.cpp) and the
 // measurement log of the measurement build (window_log.h).
+//
+// SIGINT and SIGTERM from outside end the program as a signal would, with
+// status 130 or 143 (128 + the signal's number), through the cooperative
+// ending, so the window still closes cleanly. Ctrl+C typed into the window
+// is a key and ends the program with status 0, as closing the window does.
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +33,28 @@ namespace galilean::backend {
 namespace {
 
 constexpr std::uint32_t kEventSleepMs = 250;  // upper bound of one sleep on window events
+constexpr int kSignalStatusBase = 128;        // a process ended by signal N reports 128 + N
+
+volatile std::sig_atomic_t receivedSignal = 0;
+
+void onSignal(int number) { receivedSignal = number; }
+
+// Our own handlers instead of SDL's, which turn both signals into a quit
+// event and so into status 0.
+void catchEndingSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// A signal that arrived ends the program with its conventional status.
+void endOnSignal() {
+  if (receivedSignal != 0) requestEnd(kSignalStatusBase + receivedSignal);
+}
+
 // Returns true when the window needs to be shown again.
 bool handle(const SDL_Event& event) {
   switch (event.type) {
@@ -153,6 +181,7 @@ void open() {
     return;
   }
   windowlog::opened();
+  catchEndingSignals();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
@@ -188,6 +217,7 @@ void open() {
 
 void poll() {
   if (!w.videoStarted) open();  // a key asked for before the screen was set up
+  endOnSignal();
   if (!windowReady()) return;
   present();
   pace();
@@ -202,7 +232,8 @@ void wait() {
   }
   present();
   while (!programEnding() && waitingKeys() == 0) {
-      SDL_Event event;
+    endOnSignal();
+    SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(kEventSleepMs)) == 0) continue;
     bool again = handle(event);
     again = drainEvents() || again;

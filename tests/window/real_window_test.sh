@@ -26,8 +26,8 @@
 #                  serves, the program says it cannot open its window (naming
 #                  the display and SDL's reason) and ends with status 1 at
 #                  once, instead of waiting for keys that can never come;
-#   interrupt      SIGINT (Ctrl+C in the terminal) ends a running program with
-#                  status 0;
+#   interrupt      SIGINT (Ctrl+C in the terminal) and SIGTERM end a running
+#                  program with status 130 and 143;
 #   closed-stdout  with standard output closed, the Julian Day path shows its
 #                  result and a key ends the program (the window's connection
 #                  must not take descriptor 1).
@@ -337,17 +337,21 @@ no_display() {
 
 # ---------------------------------------------------------------------------
 interrupt() {
+  galilean=$shipped
   start_xvfb
   mkdir -p "$work/run"
   cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
-  start_program "$work/run"
-  wait_window
-  sleep 0.5
-  kill -INT "$program_pid"
-  wait_exit 10
-  [ "$status" -eq 0 ] || fail "SIGINT: status $status, want 0; stderr: $(cat "$work/stderr")"
-  [ "$(log_field presents)" -ge 1 ] 2>/dev/null || fail "SIGINT: the window never showed a frame"
-  echo "interrupt: SIGINT ends the waiting program with status 0"
+  local entry signal want
+  for entry in INT:130 TERM:143; do
+    signal=${entry%%:*} want=${entry#*:}
+    start_program "$work/run"
+    wait_window
+    sleep 0.5
+    kill -"$signal" "$program_pid"
+    wait_exit 10
+    [ "$status" -eq "$want" ] || fail "SIG$signal: status $status, want $want; stderr: $(cat "$work/stderr")"
+  done
+  echo "interrupt: SIGINT ends the waiting program with status 130, SIGTERM with 143"
 }
 
 # ---------------------------------------------------------------------------
