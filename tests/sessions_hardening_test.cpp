@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "script.h"
 #include "sessions_support.h"
 
 namespace {
@@ -83,6 +86,53 @@ TEST(SessionsHardening, AnUnwrittenJulianDayResultIsReportedWithStatusOne) {
   const RunResult fine = runHeadless("julian-day-rows", "--dir " + quoted(kConfig.string()) + " -", kJulianDay);
   EXPECT_EQ(fine.status, 0);
   EXPECT_EQ(fine.out, "DATE:  1 / 1 / 2000\nUT:  12\n");
+}
+
+TEST(SessionsHardening, AScriptOverItsSizeLimitRunsNothing) {
+  // As `yes 'frames 1' | galilean-headless -` would send, without end.
+  std::string endless = "png first.png\n";
+  while (endless.size() <= galilean::headless::kMaxScriptBytes) endless += "frames 1\n";
+  const RunResult run = runHeadless("endless", "--dir " + quoted(kConfig.string()) + " -", endless);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "galilean-headless: the script - is longer than 16777216 bytes (16 MiB)\n");
+  EXPECT_FALSE(fs::exists(run.folder / "first.png"));
+
+  // One line over its limit: named, quoted only in part.
+  const std::string longLine = "png first.png\ntype " + std::string(galilean::headless::kMaxScriptLineBytes, '7') + "\n";
+  const RunResult line = runHeadless("long-line", "--dir " + quoted(kConfig.string()) + " -", longLine);
+  EXPECT_EQ(line.status, 2);
+  EXPECT_EQ(line.err, "galilean-headless: script line 2: longer than 1048576 bytes (1 MiB): \"type " +
+                          std::string(75, '7') + "...\"\n");
+  EXPECT_FALSE(fs::exists(line.folder / "first.png"));
+
+  // Just within both limits, the script runs.
+  const std::string within = kStart + "type " + std::string(galilean::headless::kMaxScriptLineBytes - 5, '7') + "\n";
+  EXPECT_EQ(runHeadless("within", "--dir " + quoted(kConfig.string()) + " -", within).status, 0);
+}
+
+TEST(SessionsHardening, AParsedScriptTakesMemoryInProportionToItsText) {
+  // A long typed line and many short lines: a few bytes a keystroke and a
+  // few dozen a line, not a string each.
+  const struct {
+    const char* label;
+    std::string text;
+  } cases[] = {
+      {"typed", "type " + std::string(1000000, 'x') + "\n"},
+      {"keys", [] {
+         std::string text;
+         for (int i = 0; i < 20000; ++i) text += "key a <F1> b\nframes 1\n";
+         return text;
+       }()},
+  };
+  for (const auto& c : cases) {
+    galilean::headless::Script script;
+    std::string message;
+    const std::size_t before = ::mallinfo2().uordblks + ::mallinfo2().hblkhd;
+    ASSERT_TRUE(galilean::headless::parseScript(c.text, script, message)) << message;
+    const std::size_t used = ::mallinfo2().uordblks + ::mallinfo2().hblkhd - before;
+    if (used == 0) GTEST_SKIP() << "the allocator here does not report its use";
+    EXPECT_LT(used, 4 * c.text.size()) << c.label << ": " << used << " bytes for " << c.text.size();
+  }
 }
 
 }  // namespace

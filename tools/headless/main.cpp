@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.h"
 #include "console/standard_streams.h"
@@ -90,14 +91,23 @@ int usageError(const char* problem) {
   return 2;
 }
 
-bool readScriptText(const std::string& name, std::string& text) {
+// Reads the script, at most kMaxScriptBytes and one byte more, so that a
+// device or a pipe without end is refused instead of read until memory runs
+// out. Gives false with errno set when it cannot be read, and `tooLong` when
+// it is over the limit.
+bool readScriptText(const std::string& name, std::string& text, bool& tooLong) {
+  tooLong = false;
   std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
   if (file == nullptr) return false;
-  char buffer[4096];
+  char buffer[65536];
   std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+  while (text.size() <= galilean::headless::kMaxScriptBytes &&
+         (count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, count);
+  }
   const bool ok = std::ferror(file) == 0;
   if (file != stdin) std::fclose(file);
+  tooLong = text.size() > galilean::headless::kMaxScriptBytes;
   return ok;
 }
 
@@ -137,14 +147,20 @@ int main(int argc, char** argv) {
   if (!haveScript) return usageError("no SCRIPT given");
 
   std::string source;
-  if (!readScriptText(scriptName, source)) {
-    std::fprintf(stderr, "galilean-headless: cannot read the script %s: %s\n", scriptName.c_str(),
-                 std::strerror(errno));
+  bool tooLong = false;
+  if (!readScriptText(scriptName, source, tooLong)) {
+    std::fprintf(stderr, "galilean-headless: cannot read the script %s: %s\n",
+                 galilean::headless::printable(scriptName).c_str(), std::strerror(errno));
+    return 2;
+  }
+  if (tooLong) {
+    std::fprintf(stderr, "galilean-headless: the script %s is longer than %zu bytes (16 MiB)\n",
+                 galilean::headless::printable(scriptName).c_str(), galilean::headless::kMaxScriptBytes);
     return 2;
   }
   static galilean::headless::Script script;
   std::string message;
-  if (!galilean::headless::parseScript(source, script, message)) {
+  if (!galilean::headless::parseScriptText(std::move(source), script, message)) {
     std::fprintf(stderr, "galilean-headless: %s\n", message.c_str());
     return 2;
   }
@@ -169,7 +185,7 @@ int main(int argc, char** argv) {
   if (const galilean::headless::ScriptLine* line = galilean::headless::firstLineNotRun(run);
       line != nullptr && status == 0) {
     std::fprintf(stderr, "galilean-headless: the program ended before script line %d: \"%s\"\n",
-                 line->lineNumber, line->source.c_str());
+                 line->lineNumber, galilean::headless::printable(galilean::headless::lineSource(script, *line)).c_str());
   }
   return status;
 }

@@ -16,7 +16,7 @@ namespace {
 void driver(void* context, bool waiting) { onKeyRequest(*static_cast<ScriptRun*>(context), waiting); }
 
 bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
-  const std::string path = outputPath(run, line.path);
+  const std::string path = outputPath(run, std::string(linePath(*run.script, line)));
   std::string message;
   bool ok = false;
   switch (line.command) {
@@ -35,8 +35,8 @@ bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
       break;
   }
   if (!ok) {
-    std::fprintf(stderr, "galilean-headless: script line %d: %s: \"%s\"\n", line.lineNumber, message.c_str(),
-                 line.source.c_str());
+    std::fprintf(stderr, "galilean-headless: script line %d: %s: \"%s\"\n", line.lineNumber,
+                 printable(message, message.size()).c_str(), printable(lineSource(*run.script, line)).c_str());
   }
   return ok;
 }
@@ -70,8 +70,11 @@ void onKeyRequest(ScriptRun& run, bool waiting) {
   while (run.currentLine < lines.size()) {
     const ScriptLine& line = lines[run.currentLine];
     if (line.command == Command::Keys) {
-      if (run.nextKey < line.keys.size()) {
-        pushKey(line.keys[run.nextKey++]);
+      const std::string_view keys = lineKeys(*run.script, line);
+      if (run.nextKey < keys.size()) {
+        const std::size_t length = keystrokeLength(keys, run.nextKey);
+        pushKey(keys.substr(run.nextKey, length));
+        run.nextKey += length;
         return;
       }
       ++run.currentLine;
@@ -97,7 +100,8 @@ void onKeyRequest(ScriptRun& run, bool waiting) {
 const ScriptLine* firstLineNotRun(const ScriptRun& run) {
   const auto& lines = run.script->lines;
   std::size_t index = run.currentLine;
-  if (index < lines.size() && lines[index].command == Command::Keys && run.nextKey >= lines[index].keys.size())
+  if (index < lines.size() && lines[index].command == Command::Keys &&
+      run.nextKey >= lines[index].dataSize)
     ++index;  // every keystroke of this line was handed over
   return index < lines.size() ? &lines[index] : nullptr;
 }

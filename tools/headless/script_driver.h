@@ -30,7 +30,7 @@ struct ScriptRun {
   const ProgramState* state = nullptr;  // what `state` lines write
   std::string outputFolder;             // relative output paths start here; empty: as given
   std::size_t currentLine = 0;          // the line being worked on
-  std::size_t nextKey = 0;              // its next keystroke, on a key line
+  std::size_t nextKey = 0;              // the byte of its next keystroke, on a key line
   std::int64_t idlePolls = 0;           // polls that still find nothing
 };
 
