@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "script.h"
+#include "text_dump.h"
 #include "sessions_support.h"
 
 namespace {
@@ -132,6 +134,40 @@ TEST(SessionsHardening, AParsedScriptTakesMemoryInProportionToItsText) {
     const std::size_t used = ::mallinfo2().uordblks + ::mallinfo2().hblkhd - before;
     if (used == 0) GTEST_SKIP() << "the allocator here does not report its use";
     EXPECT_LT(used, 4 * c.text.size()) << c.label << ": " << used << " bytes for " << c.text.size();
+  }
+}
+
+TEST(SessionsHardening, TheTextDumpShowsControlBytesAsAStandIn) {
+  galilean::resetConsole();
+  galilean::setGraphicsMode();
+  galilean::moveCursor(1, 1);
+  // An eyepiece name with a terminal's title and clear-screen sequences, a
+  // bell, a lone byte that is no UTF-8, a C1 control, and real UTF-8.
+  galilean::writeText("A\x1B]0;pwned\x07" "B\x1B[2J\x9B" "C\xC2\x9B" "D Pl\xC3\xB6ssl \x7F!");
+  const std::string first = galilean::headless::textDump().substr(0, galilean::headless::textDump().find('\n'));
+  EXPECT_EQ(first, "A?]0;pwned?B?[2J?C??D Pl\xC3\xB6ssl ?!");
+  galilean::resetConsole();
+}
+
+TEST(SessionsHardening, MessagesQuoteScriptLinesWithControlBytesEscaped) {
+  struct Case {
+    const char* label;
+    std::string script;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"escape", "key \x1B[2J\r\n",
+       "galilean-headless: script line 1: unknown key name \\x1B[2J: \"key \\x1B[2J\"\n"},
+      {"carriage-return", "frames 1\rkey Q\n",
+       "galilean-headless: script line 1: bad frames count (a whole number from 0 to 1000000000): "
+       "\"frames 1\\x0Dkey Q\"\n"},
+      {"nul-in-token", std::string("key a\0bc\n", 10),
+       "galilean-headless: script line 1: unknown key name a\\x00bc: \"key a\\x00bc\"\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = runHeadless(std::string("quoted-") + c.label, "--dir " + quoted(kConfig.string()) + " -", c.script);
+    EXPECT_EQ(run.status, 2) << c.label;
+    EXPECT_EQ(run.err, c.message) << c.label;
   }
 }
 
