@@ -171,4 +171,30 @@ TEST(SessionsHardening, MessagesQuoteScriptLinesWithControlBytesEscaped) {
   }
 }
 
+TEST(SessionsHardening, ANulInAnOutputNameIsRefused) {
+  const RunResult run = runHeadless("nul-name", "--dir " + quoted(kConfig.string()) + " -",
+                                    kStart + std::string("png a\0b.png\n", 12));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "galilean-headless: script line 6: a NUL character cannot be part of a file name: \"png a\\x00b.png\"\n");
+  EXPECT_FALSE(fs::exists(run.folder / "a"));
+}
+
+TEST(SessionsHardening, OutputsStayInTheStartingFolderEvenWhenItIsGone) {
+  // The runner starts in a folder that is already removed: relative outputs
+  // must fail there, not land in the --dir folder.
+  const fs::path config = freshFolder("gone-config");
+  for (const char* name : {"EYEPIECE.TXT", "OBJFL.TXT", "GRS.TXT"}) fs::copy_file(kConfig / name, config / name);
+  const fs::path base = freshFolder("gone-start");
+  const std::string command = "cd " + quoted(base.string()) + " && mkdir start && cd start && rmdir ../start && " +
+                              quoted(GALILEAN_HEADLESS_PROGRAM) + " --dir " + quoted(config.string()) +
+                              " - <../stdin.txt >../stdout.txt 2>../stderr.txt";
+  std::ofstream(base / "stdin.txt") << kStart << "png shot.png\n";
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+  EXPECT_EQ(fileText(base / "stderr.txt"),
+            "galilean-headless: script line 6: cannot write shot.png: No such file or directory: \"png shot.png\"\n");
+  EXPECT_FALSE(fs::exists(config / "shot.png")) << "written into the --dir folder";
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // galilean-headless: the whole program without a window, driven by a script.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -171,7 +172,12 @@ int main(int argc, char** argv) {
   run.state = &state;
   std::error_code error;
   run.outputFolder = std::filesystem::current_path(error).string();
-  if (error) run.outputFolder.clear();
+  if (error) run.outputFolder.clear();  // gone already: messages give the names as written
+  run.outputFolderFd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (run.outputFolderFd < 0) {
+    std::fprintf(stderr, "galilean-headless: cannot open the current folder: %s\n", std::strerror(errno));
+    return 2;
+  }
   if (haveFolder && ::chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "galilean-headless: cannot enter the folder %s: %s\n", folder.c_str(),
                  std::strerror(errno));

@@ -133,6 +133,7 @@ std::string parseCommand(std::string_view body, ScriptLine& line, std::string& d
     const std::string_view path = trimBlanks(rest);
     if (path.empty()) return "no file name after \"" + std::string(command) + "\"";
     if (line.command == Command::Png && path == "-") return "a picture cannot go to standard output";
+    if (path.find('\0') != std::string_view::npos) return "a NUL character cannot be part of a file name";
     data += path;
     return {};
   }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/headless.h"
@@ -15,19 +17,36 @@ namespace {
 
 void driver(void* context, bool waiting) { onKeyRequest(*static_cast<ScriptRun*>(context), waiting); }
 
+// Relative names start at the starting folder as it was opened, so they stay
+// there even when the program has entered --dir or the folder was renamed
+// or removed (then the write fails).
+bool writeBytes(const ScriptRun& run, const std::string& name, std::span<const unsigned char> bytes,
+                std::string& message) {
+  const std::string shown = outputPath(run, name);
+  if (run.outputFolderFd < 0) return writeWholeFile(shown, bytes, message);
+  return writeWholeFileAt(run.outputFolderFd, name, shown, bytes, message);
+}
+
+std::span<const unsigned char> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
 bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
-  const std::string path = outputPath(run, std::string(linePath(*run.script, line)));
+  const std::string name(linePath(*run.script, line));
   std::string message;
   bool ok = false;
   switch (line.command) {
-    case Command::Png:
-      ok = writeScreenPng(path, std::span<const std::uint8_t>(surface().pixels), message);
+    case Command::Png: {
+      std::vector<unsigned char> png;
+      ok = encodeScreenPng(std::span<const std::uint8_t>(surface().pixels), png, message) &&
+           writeBytes(run, name, png, message);
       break;
+    }
     case Command::Text:
-      ok = writeWholeFile(path, textDump(), message);
+      ok = writeBytes(run, name, bytesOf(textDump()), message);
       break;
     case Command::State:
-      ok = writeWholeFile(path, stateJson(*run.state), message);
+      ok = writeBytes(run, name, bytesOf(stateJson(*run.state)), message);
       break;
     case Command::Keys:
     case Command::Frames:
