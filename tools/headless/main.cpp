@@ -57,8 +57,15 @@ end in LF or CR LF; a byte-order mark at the start is skipped.
 The program gets the keystrokes one at a time, as it asks for keys; png, text
 and state lines run as soon as the keystrokes before them have been taken.
 Output files appear whole or not at all (written to a temporary file, then
-renamed). When the script is done, the next time the program asks for a key
-it ends with status 0, as if the window had been closed. When the program
+renamed), an existing file keeping its permissions; a symbolic link writes
+its target, and a device or named pipe (/dev/null, /dev/stdout) is written
+into, never replaced. A NUL byte in a file name is refused. In text output,
+control characters of the screen are written as ?.
+
+A script may be at most 16 MiB, and a line at most 1 MiB.
+
+When the script is done, the next time the program asks for a key it ends
+with status 0, as if the window had been closed. When the program
 ends before the script does (Q, the Julian Day conversion), the first line it
 never got to is named on standard error.
 
@@ -68,10 +75,10 @@ Exit status:
   1  the program's own fatal file errors (File not found, Cannot read,
      Input past end of file), with their message on standard error
   2  a bad command line, a script that cannot be read, a bad script line
-     (unknown command or key name, bad frames count, missing file name;
-     the whole script is checked before anything runs), a DIR that cannot be
-     entered, or an output file that cannot be written; the message names
-     the line
+     (unknown command or key name, bad frames count, missing file name, a
+     script or line over its limit; the whole script is checked before
+     anything runs), a DIR that cannot be entered, or an output file that
+     cannot be written; the message names the line
 
 Example: the first frame of 1992 December 16, 0 h UT, one hour a frame,
 north up, and the picture five frames later:
