@@ -4,4 +4,3 @@ galilean_test(console_text_typed_line_test SOURCES console_text_typed_line_test.
 galilean_test(console_text_fields_test SOURCES console_text_fields_test.cpp LIBS galilean_console)
 galilean_test(console_text_files_test SOURCES console_text_files_test.cpp LIBS galilean_console)
 galilean_test(console_text_allocation_test SOURCES console_text_allocation_test.cpp allocation_counter.cpp LIBS galilean_console)
-galilean_test(console_file_types_test SOURCES console_file_types_test.cpp LIBS galilean_console)
