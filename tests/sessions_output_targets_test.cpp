@@ -130,6 +130,36 @@ TEST_F(OutputTargets, ACharacterDeviceIsWrittenIntoAndNeverReplaced) {
   EXPECT_EQ(names(), (std::set<std::string>{"null", "full"}));
 }
 
+TEST_F(OutputTargets, ALinkToAnOpenDescriptorWritesThroughIt) {
+  // As /dev/stdout is: a link to /proc/self/fd/N, whose own link names no
+  // file for a pipe ("pipe:[...]") and a file that must stay the one the
+  // descriptor holds.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  fs::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), folder_ / "to-pipe");
+  const fs::path file = folder_ / "held.txt";
+  const int held = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::write(held, "old contents\n", 13), 13);
+  fs::create_symlink("/proc/self/fd/" + std::to_string(held), folder_ / "to-file");
+
+  std::string message;
+  ASSERT_TRUE(headless::writeWholeFile((folder_ / "to-pipe").string(), std::string("rows\n"), message)) << message;
+  char buffer[16] = {};
+  EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), 5);
+  EXPECT_EQ(std::string(buffer), "rows\n");
+
+  ASSERT_TRUE(headless::writeWholeFile((folder_ / "to-file").string(), std::string("new\n"), message)) << message;
+  struct stat status {};
+  ASSERT_EQ(::fstat(held, &status), 0);
+  EXPECT_EQ(status.st_nlink, 1u) << "the descriptor's file is still the named one";
+  EXPECT_EQ(fileText(file), "new\n");
+  ::close(held);
+  ::close(ends[0]);
+  ::close(ends[1]);
+  EXPECT_EQ(names(), (std::set<std::string>{"to-pipe", "to-file", "held.txt"}));
+}
+
 TEST_F(OutputTargets, AFolderIsRefusedAndLeftAlone) {
   fs::create_directory(folder_ / "shots");
   std::string message;

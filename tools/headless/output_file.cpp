@@ -41,7 +41,11 @@ std::string folderOf(const std::string& path) {
 // Follows a chain of symbolic links in the last part of `path`; the folders
 // above it the kernel resolves itself. Gives the path of what the chain ends
 // at (which may not exist yet), relative to the same folder when relative.
-bool followLinks(int folder, std::string& path, int& error) {
+// `descriptor` tells that the chain passes through /proc (as /dev/stdout
+// does, to /proc/self/fd/1): such a link stands for an open descriptor, and
+// what it names must be written through, not replaced.
+bool followLinks(int folder, std::string& path, bool& descriptor, int& error) {
+  descriptor = false;
   for (int hop = 0; hop <= kMaxLinksFollowed; ++hop) {
     struct stat link {};
     if (::fstatat(folder, path.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -58,15 +62,21 @@ bool followLinks(int folder, std::string& path, int& error) {
     }
     const std::string next(target, static_cast<std::size_t>(size));
     path = next.front() == '/' ? next : folderOf(path) + next;
+    if (path.starts_with("/proc/")) {
+      descriptor = true;
+      return true;
+    }
   }
   error = ELOOP;
   return false;
 }
 
 // A device, pipe or socket: opened for writing as it is, never created or
-// truncated. A pipe is opened without waiting for a reader.
-bool writeInto(int folder, const std::string& path, std::span<const unsigned char> bytes, int& error) {
-  const int fd = ::openat(folder, path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+// truncated (`extraFlags` O_TRUNC for a regular file reached through an open
+// descriptor). A pipe is opened without waiting for a reader.
+bool writeInto(int folder, const std::string& path, std::span<const unsigned char> bytes, int& error,
+               int extraFlags = 0) {
+  const int fd = ::openat(folder, path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | extraFlags);
   if (fd < 0) {
     error = errno;
     return false;
@@ -145,24 +155,33 @@ bool writeWholeFileAt(int folder, const std::string& path, const std::string& sh
     return true;
   }
   int error = 0;
-  std::string target = path;
-  bool ok = followLinks(folder, target, error);
-  if (ok) {
-    struct stat existing {};
-    if (::fstatat(folder, target.c_str(), &existing, 0) != 0) {
-      if (errno == ENOENT) {
+  bool ok = false;
+  struct stat existing {};
+  if (::fstatat(folder, path.c_str(), &existing, 0) == 0 && !S_ISREG(existing.st_mode)) {
+    // What the name leads to, links followed by the kernel (so also the
+    // links of /proc that name a pipe or a terminal): a folder is refused,
+    // anything else but a regular file is written into.
+    if (S_ISDIR(existing.st_mode)) {
+      error = EISDIR;
+    } else {
+      ok = writeInto(folder, path, bytes, error);
+    }
+  } else {
+    // A regular file or none yet: find the name the links end at, and
+    // replace what stands there.
+    std::string target = path;
+    bool descriptor = false;
+    if (followLinks(folder, target, descriptor, error)) {
+      if (descriptor) {
+        ok = writeInto(folder, path, bytes, error, O_TRUNC);
+      } else if (::fstatat(folder, target.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        ok = S_ISREG(existing.st_mode) ? replaceWhole(folder, target, &existing, bytes, error)
+                                       : writeInto(folder, target, bytes, error);
+      } else if (errno == ENOENT) {
         ok = replaceWhole(folder, target, nullptr, bytes, error);
       } else {
         error = errno;
-        ok = false;
       }
-    } else if (S_ISREG(existing.st_mode)) {
-      ok = replaceWhole(folder, target, &existing, bytes, error);
-    } else if (S_ISDIR(existing.st_mode)) {
-      error = EISDIR;
-      ok = false;
-    } else {
-      ok = writeInto(folder, target, bytes, error);
     }
   }
   if (!ok) message = failure(shownName, error);
