@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The window program's speed and footprint, measured under Xvfb:
 #
-#   bash bench/window_perf.sh [GALILEAN] [SECONDS] [STEP]
+#   bash bench/window_perf.sh [GALILEAN_WINDOW_LOG] [SECONDS] [STEP]
 #
-# GALILEAN defaults to build/galilean, SECONDS (of animation) to 10, STEP
+# GALILEAN_WINDOW_LOG is the window program built with its measurement log
+# (the target galilean-window-log: the shipped galilean keeps no log and reads
+# no environment variable); it defaults to build/galilean-window-log. SECONDS (of animation) to 10, STEP
 # (the time increment typed, in seconds a frame) to 60. It starts the program
 # in a copy of sample/ on a virtual 1280x1024 display, enters 1992 December 16,
 # 0 h UT, north up, lets it animate, and reports
@@ -19,10 +21,10 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-galilean=$(realpath -m "${1:-$here/build/galilean}")
+galilean=$(realpath -m "${1:-$here/build/galilean-window-log}")
 seconds=${2:-10}
 step=${3:-60}
-[ -x "$galilean" ] || { echo "no program at $galilean (build it: cmake --build build --target galilean)" >&2; exit 2; }
+[ -x "$galilean" ] || { echo "no program at $galilean (build it: cmake --build build --target galilean-window-log)" >&2; exit 2; }
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)" >&2; exit 2; }
 done

@@ -77,6 +77,7 @@ void tryInput(const std::uint8_t* data, std::size_t size) {
 
   // The values agree with the first fields as the pure reader gives them.
   const auto firstField = [](std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // openText skips a byte-order mark
     galilean::TextFieldReader reader{text, 0};
     std::string field;
     FUZZ_CHECK(galilean::readField(reader, field));

@@ -16,3 +16,11 @@ add_dependencies(sessions_bad_input_test galilean-headless)
 target_compile_definitions(sessions_bad_input_test PRIVATE
   GALILEAN_HEADLESS_PROGRAM="$<TARGET_FILE:galilean-headless>"
   GALILEAN_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions")
+
+# Hardening: output files that are links, devices or pipes.
+galilean_test(sessions_output_targets_test SOURCES sessions_output_targets_test.cpp LIBS galilean_headless_tools)
+galilean_test(sessions_hardening_test SOURCES sessions_hardening_test.cpp LIBS galilean_headless_tools)
+add_dependencies(sessions_hardening_test galilean-headless)
+target_compile_definitions(sessions_hardening_test PRIVATE
+  GALILEAN_HEADLESS_PROGRAM="$<TARGET_FILE:galilean-headless>"
+  GALILEAN_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions")

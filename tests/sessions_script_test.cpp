@@ -13,6 +13,9 @@ namespace {
 using galilean::headless::Command;
 using galilean::headless::parseScript;
 using galilean::headless::Script;
+using galilean::headless::keystrokes;
+using galilean::headless::linePath;
+using galilean::headless::lineSource;
 
 std::string extended(unsigned char code) { return std::string(1, '\0') + static_cast<char>(code); }
 
@@ -38,33 +41,33 @@ TEST(SessionsScript, ReadsEveryCommandInOrderWithItsLineNumber) {
   const auto& l = script.lines;
   EXPECT_EQ(l[0].lineNumber, 3);
   EXPECT_EQ(l[0].command, Command::Keys);
-  EXPECT_EQ(l[0].keys, std::vector<std::string>{"D"});
+  EXPECT_EQ(keystrokes(script, l[0]), std::vector<std::string>{"D"});
 
   EXPECT_EQ(l[1].lineNumber, 4);
   std::vector<std::string> typed;
   for (char c : std::string("12,16,1992")) typed.emplace_back(1, c);
   typed.emplace_back(1, galilean::keys::kEnter);
-  EXPECT_EQ(l[1].keys, typed) << "a CR before the line end is not typed";
-  EXPECT_EQ(l[1].source, "type 12,16,1992");
+  EXPECT_EQ(keystrokes(script, l[1]), typed) << "a CR before the line end is not typed";
+  EXPECT_EQ(lineSource(script, l[1]), "type 12,16,1992");
 
-  EXPECT_EQ(l[2].keys, (std::vector<std::string>{std::string(1, 27), "x", extended(68)}));
+  EXPECT_EQ(keystrokes(script, l[2]), (std::vector<std::string>{std::string(1, 27), "x", extended(68)}));
 
   EXPECT_EQ(l[3].command, Command::Frames);
   EXPECT_EQ(l[3].frames, 25);
 
   EXPECT_EQ(l[4].command, Command::Png);
-  EXPECT_EQ(l[4].path, "shots/first frame.png") << "the rest of the line, outer blanks removed";
+  EXPECT_EQ(linePath(script, l[4]), "shots/first frame.png") << "the rest of the line, outer blanks removed";
   EXPECT_EQ(l[5].command, Command::Text);
-  EXPECT_EQ(l[5].path, "-");
+  EXPECT_EQ(linePath(script, l[5]), "-");
   EXPECT_EQ(l[6].command, Command::State);
-  EXPECT_EQ(l[6].path, "state.json");
+  EXPECT_EQ(linePath(script, l[6]), "state.json");
 
   EXPECT_EQ(l[7].lineNumber, 11);
-  EXPECT_EQ(l[7].keys, std::vector<std::string>{std::string(1, 13)}) << "type alone is Enter alone";
+  EXPECT_EQ(keystrokes(script, l[7]), std::vector<std::string>{std::string(1, 13)}) << "type alone is Enter alone";
   std::vector<std::string> blanks;
   for (char c : std::string("  two blanks")) blanks.emplace_back(1, c);
   blanks.emplace_back(1, 13);
-  EXPECT_EQ(l[8].keys, blanks) << "exactly one blank after type is dropped";
+  EXPECT_EQ(keystrokes(script, l[8]), blanks) << "exactly one blank after type is dropped";
 }
 
 TEST(SessionsScript, KeyNamesGiveThePcKeystrokes) {
@@ -134,7 +137,7 @@ TEST(SessionsScript, SkipsAByteOrderMarkAtTheStart) {
   std::string message;
   ASSERT_TRUE(parseScript("\xEF\xBB\xBFkey D\r\ntext -\r\n", script, message)) << message;
   ASSERT_EQ(script.lines.size(), 2u);
-  EXPECT_EQ(script.lines[0].keys, std::vector<std::string>{"D"});
+  EXPECT_EQ(keystrokes(script, script.lines[0]), std::vector<std::string>{"D"});
   EXPECT_FALSE(parseScript("key D\n\xEF\xBB\xBFkey D\n", script, message)) << "only at the very start";
   EXPECT_EQ(message.rfind("script line 2: unknown command", 0), 0u) << message;
 }

@@ -100,6 +100,10 @@ void closeAll();
 // exitStatus(). This keeps whole sessions runnable inside one test process.
 void terminate();  // status 0
 void fatalFileError(std::string_view message, std::string_view fileName);  // stderr, status 1
+// A failure found while the program runs on (the Julian Day result could not
+// be written): "MESSAGE: REASON" goes to standard error at closeConsole and
+// the status is 1, however the program then ends.
+void noteEndFailure(std::string_view message, std::string_view reason);
 bool programEnding();
 int exitStatus();
 void closeConsole();  // called once by main after the program has ended

@@ -5,6 +5,7 @@
 #include "console/ending.h"
 
 #include <cstdio>
+#include <string>
 
 #include "console/console.h"
 #include "console/console_inspection.h"
@@ -17,6 +18,7 @@ struct Ending {
   bool ending = false;
   int status = 0;
   bool closed = false;
+  std::string failure;  // a failure to report when the program ends
 };
 
 Ending ending;
@@ -41,12 +43,17 @@ void fatalFileError(std::string_view message, std::string_view fileName) {
 
 bool programEnding() { return ending.ending; }
 
-int exitStatus() { return ending.status; }
+void noteEndFailure(std::string_view message, std::string_view reason) {
+  if (ending.failure.empty()) ending.failure = std::string(message) + ": " + std::string(reason);
+}
+
+int exitStatus() { return ending.failure.empty() ? ending.status : 1; }
 
 void closeConsole() {
   if (!ending.closed) {
     ending.closed = true;
     backend::close();
+    if (!ending.failure.empty()) std::fprintf(stderr, "%s\n", ending.failure.c_str());
   }
 }
 

@@ -2,17 +2,25 @@
 // openText, readInteger, readReal, readWord and closeAll around it.
 //
 // openText reads the whole file, at most kMaxTextFileBytes of it, into a
-// buffer kept here; the reads then take its fields in order. At most one file
+// buffer kept here (a UTF-8 byte-order mark at its start is skipped); the reads then take its fields in order. At most one file
 // is open: openText closes the one before. This runs only at start-up.
 //
-// Fatal paths: a file that cannot be opened or read gives "File not found",
-// a read with no field left (or with no file open) "Input past end of file",
-// both through fatalFileError, which records the end of the program. From then
+// Fatal paths: a name that is not there gives "File not found"; one that is
+// there but cannot be read (no permission, a folder, a named pipe, a device,
+// a loop of links) gives "Cannot read NAME: REASON" at once, without
+// waiting on it; a read with no field left (or with no file open) gives
+// "Input past end of file"; all through fatalFileError, which records the end of the program. From then
 // on openText does nothing and the reads give 0 or "" without a message, so
 // only the first error is reported while start-up runs on to its end.
 #include "console/text_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +104,8 @@ std::int16_t fieldToInteger(std::string_view field) {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 struct OpenTextFile {
   bool open = false;
   std::string name;
@@ -108,13 +118,49 @@ OpenTextFile& openFile() {
   return file;
 }
 
-// Reads up to kMaxTextFileBytes of the named file; false when it cannot be
-// opened or read (missing, a folder, no permission).
-bool readWholeFile(const std::string& name, std::string& contents) {
+// What a name that is not a regular file stands for, as the reason the
+// file cannot be read.
+const char* kindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return std::strerror(EISDIR);
+  if (S_ISFIFO(mode)) return "Is a named pipe";
+  if (S_ISCHR(mode)) return "Is a character device";
+  if (S_ISBLK(mode)) return "Is a block device";
+  if (S_ISSOCK(mode)) return "Is a socket";
+  return "Is not a regular file";
+}
+
+// Reads up to kMaxTextFileBytes of the named file. On failure gives false
+// with the reason, and `missing` when the name is not there at all. The file
+// is opened without waiting (a named pipe would wait for a writer) and must
+// be a regular file before anything is read.
+bool readWholeFile(const std::string& name, std::string& contents, const char*& reason, bool& missing) {
   contents.clear();
-  std::FILE* stream = std::fopen(name.c_str(), "rb");
-  if (stream == nullptr) return false;
+  missing = false;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    reason = std::strerror(errno);
+    return false;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    reason = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    reason = kindOfFile(status.st_mode);
+    ::close(fd);
+    return false;
+  }
+  std::FILE* stream = ::fdopen(fd, "rb");
+  if (stream == nullptr) {
+    reason = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
   const bool read = readWholeStream(stream, contents, kMaxTextFileBytes);
+  if (!read) reason = std::strerror(errno);
   std::fclose(stream);
   return read;
 }
@@ -136,12 +182,19 @@ void openText(std::string_view fileName) {
   if (programEnding()) return;
   OpenTextFile& file = openFile();
   file.name.assign(fileName);
-  if (!readWholeFile(file.name, file.contents)) {
-    file.contents.clear();
-    fatalFileError("File not found", file.name);
+  const char* reason = "";
+  bool missing = false;
+  if (!readWholeFile(file.name, file.contents, reason, missing)) {
+    if (missing) {
+      fatalFileError("File not found", file.name);
+    } else {
+      fatalFileError("Cannot read " + file.name, reason);  // "Cannot read NAME: REASON"
+    }
     return;
   }
-  file.reader = TextFieldReader{file.contents, 0};
+  // A UTF-8 byte-order mark, as some editors write, is not part of the first field.
+  const std::size_t start = std::string_view(file.contents).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  file.reader = TextFieldReader{file.contents, start};
   file.open = true;
 }
 

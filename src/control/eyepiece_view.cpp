@@ -1,5 +1,6 @@
 #include "control/eyepiece_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -55,17 +56,49 @@ bool chooseEyepiece(const ProgramState& state, int& index, EyepieceFigures& figu
   return finitePositive(figures.scale);
 }
 
+constexpr std::size_t kPrefix = 4;  // "<A> "
+
+// The rows below its first that an entry's line ends on, less one.
+std::size_t rowsBelow(std::string_view name) { return (kPrefix + name.size()) / kTextColumns; }
+
+// Whether the entry scrolls everything written before it off the screen.
+bool fillsTheScreen(std::string_view name) { return rowsBelow(name) > kTextRows - 2; }
+
+// One menu entry, "<letter> " and the name, then the line ended, from
+// column 1. A name longer than the screen wraps and scrolls as written; once
+// it has scrolled everything before it off the screen, what stands there is
+// only its own last rows, on rows 1 to 29, with the cursor on the empty row
+// 30. So such a name is drawn as just that, on a cleared screen, and a huge
+// name costs what a screenful does.
+void writeEntry(char letter, std::string_view name) {
+  if (fillsTheScreen(name)) {
+    const std::size_t hidden = rowsBelow(name) - (kTextRows - 2);  // its first rows, scrolled off by its last
+    clearScreen();
+    writeLine(name.substr(hidden * kTextColumns - kPrefix));
+    return;
+  }
+  writeText("<");
+  writeText(std::string_view(&letter, 1));
+  writeText("> ");
+  writeLine(name);
+}
+
 void writeMenu(const ProgramState& state) {
-  moveCursor(kPanelFirstRow, 1);
-  writeLine("Press key in < > to");
-  writeLine("select eyepiece. Press");
-  writeLine("<ESC> to skip.");
-  for (std::int16_t i = 0; i < state.eyepieceCount && i < constants::kMaxEyepieces; ++i) {
-    const char letter = static_cast<char>(kLetterA + i);
-    writeText("<");
-    writeText(std::string_view(&letter, 1));
-    writeText("> ");
-    writeLine(state.eyepieceTable[i].eyepieceName);
+  const int count = std::min<int>(state.eyepieceCount, constants::kMaxEyepieces);
+  // What the last entry that fills the screen scrolls away need not be drawn.
+  int first = -1;
+  for (int i = 0; i < count; ++i) {
+    if (fillsTheScreen(state.eyepieceTable[i].eyepieceName)) first = i;
+  }
+  if (first < 0) {
+    first = 0;
+    moveCursor(kPanelFirstRow, 1);
+    writeLine("Press key in < > to");
+    writeLine("select eyepiece. Press");
+    writeLine("<ESC> to skip.");
+  }
+  for (int i = first; i < count; ++i) {
+    writeEntry(static_cast<char>(kLetterA + i), state.eyepieceTable[i].eyepieceName);
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "calendar/julian_day.h"
 #include "console/console.h"
+#include "console/standard_streams.h"
 
 namespace galilean {
 
@@ -72,11 +72,7 @@ void julianDayEntry(ProgramState& state) {
   writeText("UT: ");
   writeLine(state.utText);
 
-  std::fputs(dateRow.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fputs(timeRow.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  writeStandardOutput(dateRow + "\n" + timeRow + "\n");  // a failure is reported at the end
 
   waitKey();
   terminate();

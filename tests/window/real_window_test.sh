@@ -2,12 +2,17 @@
 # The real window under test: `galilean` in a virtual X display (Xvfb), typed
 # at with xdotool, as a user would.
 #
-#   real_window_test.sh MODE GALILEAN GALILEAN_HEADLESS SAMPLE_DIR
+#   real_window_test.sh MODE GALILEAN GALILEAN_WINDOW_LOG GALILEAN_HEADLESS SAMPLE_DIR
+#
+# GALILEAN is the shipped program; GALILEAN_WINDOW_LOG the same program with
+# the measurement log (GALILEAN_WINDOW_LOG=path), which the modes that count
+# presents or keystrokes use.
 #
 # MODE is one of
-#   missing-files  in a folder without (or with short) configuration files the
-#                  program prints the fatal message, ends with status 1 and
-#                  never opens its window;
+#   missing-files  in a folder without (or with short, or unreadable)
+#                  configuration files the program prints the fatal message,
+#                  ends with status 1 and never opens its window; a named pipe
+#                  as a configuration file ends it at once;
 #   session        a start date typed through the dialogue (with a Backspace
 #                  correction and the keypad's Enter), a time increment of 0 so
 #                  the picture holds still, then function, cursor, keypad and
@@ -17,11 +22,15 @@
 #                  (whole blocks of one colour) with black bars, the keystrokes
 #                  the window took must be exactly the PC codes, and Ctrl+C in
 #                  the window must end the program with status 0;
-#   no-display     without a display the program says it cannot open its
-#                  window and ends with status 1 at once, instead of waiting
-#                  for keys that can never come;
-#   interrupt      SIGINT (Ctrl+C in the terminal) ends a running program with
-#                  status 0.
+#   no-display     without a display, and with DISPLAY naming one nobody
+#                  serves, the program says it cannot open its window (naming
+#                  the display and SDL's reason) and ends with status 1 at
+#                  once, instead of waiting for keys that can never come;
+#   interrupt      SIGINT (Ctrl+C in the terminal) and SIGTERM end a running
+#                  program with status 130 and 143;
+#   closed-stdout  with standard output closed, the Julian Day path shows its
+#                  result and a key ends the program (the window's connection
+#                  must not take descriptor 1).
 #
 # Every wait has a time limit. Xvfb and the program are stopped on any exit.
 # Without Xvfb or xdotool the test is skipped (status 77), except in CI
@@ -32,7 +41,9 @@
 # the key sending and the screenshot comparison kept here.
 set -uo pipefail
 
-mode=${1:?mode} galilean=${2:?galilean} headless=${3:?galilean-headless} sample=${4:?sample dir}
+mode=${1:?mode} shipped=${2:?galilean} logged=${3:?galilean-window-log} headless=${4:?galilean-headless}
+sample=${5:?sample dir}
+galilean=$logged  # the program start_program runs; the modes that need no log run the shipped one
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/galilean-window.XXXXXX")
 xvfb_pid="" program_pid="" failed=0 shot_geometry=""
@@ -119,6 +130,8 @@ missing_files() {
     "EYEPIECE.TXT|File not found: OBJFL.TXT"
     "EYEPIECE.TXT OBJFL.TXT|File not found: GRS.TXT"
     "short-EYEPIECE.TXT OBJFL.TXT GRS.TXT|Input past end of file: EYEPIECE.TXT"
+    "pipe-EYEPIECE.TXT OBJFL.TXT GRS.TXT|Cannot read EYEPIECE.TXT: Is a named pipe"
+    "EYEPIECE.TXT folder-OBJFL.TXT GRS.TXT|Cannot read OBJFL.TXT: Is a directory"
   )
   local entry files want folder f n=0
   for entry in "${cases[@]}"; do
@@ -128,6 +141,8 @@ missing_files() {
     for f in $files; do
       case "$f" in
         short-*) printf '3\n"Plossl 32mm",52,32\n' >"$folder/${f#short-}" ;;
+        pipe-*) mkfifo "$folder/${f#pipe-}" ;;
+        folder-*) mkdir "$folder/${f#folder-}" ;;
         *) cp "$sample/$f" "$folder/" ;;
       esac
     done
@@ -304,29 +319,63 @@ session() {
 
 # ---------------------------------------------------------------------------
 no_display() {
+  galilean=$shipped
   mkdir -p "$work/run"
   cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
   unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
   start_program "$work/run"
   wait_exit 20
   [ "$status" -eq 1 ] || fail "no display: status $status, want 1"
-  grep -q "^Cannot open the window: " "$work/stderr" || fail "no display: stderr '$(cat "$work/stderr")'"
+  grep -qx "Cannot open the window: no display (DISPLAY is not set)" "$work/stderr" ||
+    fail "no display: stderr '$(cat "$work/stderr")'"
+  # A display named but served by nobody (a number no X server has taken).
+  export DISPLAY=:7391
+  start_program "$work/run"
+  wait_exit 20
+  [ "$status" -eq 1 ] || fail "dead display: status $status, want 1"
+  grep -q "^Cannot open the window on display :7391: ." "$work/stderr" ||
+    fail "dead display: stderr '$(cat "$work/stderr")'"
   echo "no-display: status 1 with '$(grep "^Cannot open" "$work/stderr")'"
 }
 
 # ---------------------------------------------------------------------------
 interrupt() {
+  galilean=$shipped
   start_xvfb
   mkdir -p "$work/run"
   cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
-  start_program "$work/run"
+  local entry signal want
+  for entry in INT:130 TERM:143; do
+    signal=${entry%%:*} want=${entry#*:}
+    start_program "$work/run"
+    wait_window
+    sleep 0.5
+    kill -"$signal" "$program_pid"
+    wait_exit 10
+    [ "$status" -eq "$want" ] || fail "SIG$signal: status $status, want $want; stderr: $(cat "$work/stderr")"
+  done
+  echo "interrupt: SIGINT ends the waiting program with status 130, SIGTERM with 143"
+}
+
+# ---------------------------------------------------------------------------
+closed_stdout() {
+  galilean=$shipped
+  start_xvfb
+  mkdir -p "$work/run"
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
+  (cd "$work/run" && exec env --default-signal=INT \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$galilean" >&- 2>"$work/stderr" </dev/null) &
+  program_pid=$!
   wait_window
-  sleep 0.5
-  kill -INT "$program_pid"
+  local args
+  for args in "key j" "type 2451545" "key Return" "key x"; do
+    # shellcheck disable=SC2086
+    timeout 10 xdotool $args || fail "xdotool $args failed"
+    sleep 0.2
+  done
   wait_exit 10
-  [ "$status" -eq 0 ] || fail "SIGINT: status $status, want 0; stderr: $(cat "$work/stderr")"
-  [ "$(log_field presents)" -ge 1 ] 2>/dev/null || fail "SIGINT: the window never showed a frame"
-  echo "interrupt: SIGINT ends the waiting program with status 0"
+  [ "$status" -eq 0 ] || fail "closed standard output: status $status, want 0; stderr: $(cat "$work/stderr")"
+  echo "closed-stdout: the Julian Day result shown, a key ends the program with status 0"
 }
 
 case "$mode" in
@@ -334,5 +383,6 @@ case "$mode" in
   session) session ;;
   no-display) no_display ;;
   interrupt) interrupt ;;
+  closed-stdout) closed_stdout ;;
   *) fail "unknown mode $mode" ;;
 esac

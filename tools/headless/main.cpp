@@ -1,4 +1,5 @@
 // galilean-headless: the whole program without a window, driven by a script.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,9 +8,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.h"
 #include "console/whole_file.h"
+#include "console/standard_streams.h"
 #include "control/program_state.h"
 #include "control/start_up.h"
 #include "script.h"
@@ -55,21 +58,28 @@ end in LF or CR LF; a byte-order mark at the start is skipped.
 The program gets the keystrokes one at a time, as it asks for keys; png, text
 and state lines run as soon as the keystrokes before them have been taken.
 Output files appear whole or not at all (written to a temporary file, then
-renamed). When the script is done, the next time the program asks for a key
-it ends with status 0, as if the window had been closed. When the program
+renamed), an existing file keeping its permissions; a symbolic link writes
+its target, and a device or named pipe (/dev/null, /dev/stdout) is written
+into, never replaced. A NUL byte in a file name is refused. In text output,
+control characters of the screen are written as ?.
+
+A script may be at most 16 MiB, and a line at most 1 MiB.
+
+When the script is done, the next time the program asks for a key it ends
+with status 0, as if the window had been closed. When the program
 ends before the script does (Q, the Julian Day conversion), the first line it
 never got to is named on standard error.
 
 Exit status:
   0  the script ran to its end, or the program ended itself (Q, the Julian
      Day conversion)
-  1  the program's own fatal file errors (File not found, Input past end of
-     file), with their message on standard error
+  1  the program's own fatal file errors (File not found, Cannot read,
+     Input past end of file), with their message on standard error
   2  a bad command line, a script that cannot be read, a bad script line
-     (unknown command or key name, bad frames count, missing file name;
-     the whole script is checked before anything runs), a DIR that cannot be
-     entered, or an output file that cannot be written; the message names
-     the line
+     (unknown command or key name, bad frames count, missing file name, a
+     script or line over its limit; the whole script is checked before
+     anything runs), a DIR that cannot be entered, or an output file that
+     cannot be written; the message names the line
 
 Example: the first frame of 1992 December 16, 0 h UT, one hour a frame,
 north up, and the picture five frames later:
@@ -90,17 +100,24 @@ int usageError(const char* problem) {
   return 2;
 }
 
-bool readScriptText(const std::string& name, std::string& text) {
+// Reads the script, at most kMaxScriptBytes and one byte more, so that a
+// device or a pipe without end is refused instead of read until memory runs
+// out. Gives false with errno set when it cannot be read, and `tooLong` when
+// it is over the limit.
+bool readScriptText(const std::string& name, std::string& text, bool& tooLong) {
+  tooLong = false;
   std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
   if (file == nullptr) return false;
-  const bool ok = galilean::readWholeStream(file, text, text.max_size());
+  const bool ok = galilean::readWholeStream(file, text, galilean::headless::kMaxScriptBytes + 1);
   if (file != stdin) std::fclose(file);
+  tooLong = text.size() > galilean::headless::kMaxScriptBytes;
   return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  galilean::openClosedStandardStreams();
   std::string folder;
   std::string scriptName;
   bool haveFolder = false;
@@ -133,14 +150,20 @@ int main(int argc, char** argv) {
   if (!haveScript) return usageError("no SCRIPT given");
 
   std::string source;
-  if (!readScriptText(scriptName, source)) {
-    std::fprintf(stderr, "galilean-headless: cannot read the script %s: %s\n", scriptName.c_str(),
-                 std::strerror(errno));
+  bool tooLong = false;
+  if (!readScriptText(scriptName, source, tooLong)) {
+    std::fprintf(stderr, "galilean-headless: cannot read the script %s: %s\n",
+                 galilean::headless::printable(scriptName).c_str(), std::strerror(errno));
+    return 2;
+  }
+  if (tooLong) {
+    std::fprintf(stderr, "galilean-headless: the script %s is longer than %zu bytes (16 MiB)\n",
+                 galilean::headless::printable(scriptName).c_str(), galilean::headless::kMaxScriptBytes);
     return 2;
   }
   static galilean::headless::Script script;
   std::string message;
-  if (!galilean::headless::parseScript(source, script, message)) {
+  if (!galilean::headless::parseScriptText(std::move(source), script, message)) {
     std::fprintf(stderr, "galilean-headless: %s\n", message.c_str());
     return 2;
   }
@@ -151,7 +174,12 @@ int main(int argc, char** argv) {
   run.state = &state;
   std::error_code error;
   run.outputFolder = std::filesystem::current_path(error).string();
-  if (error) run.outputFolder.clear();
+  if (error) run.outputFolder.clear();  // gone already: messages give the names as written
+  run.outputFolderFd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (run.outputFolderFd < 0) {
+    std::fprintf(stderr, "galilean-headless: cannot open the current folder: %s\n", std::strerror(errno));
+    return 2;
+  }
   if (haveFolder && ::chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "galilean-headless: cannot enter the folder %s: %s\n", folder.c_str(),
                  std::strerror(errno));
@@ -165,7 +193,7 @@ int main(int argc, char** argv) {
   if (const galilean::headless::ScriptLine* line = galilean::headless::firstLineNotRun(run);
       line != nullptr && status == 0) {
     std::fprintf(stderr, "galilean-headless: the program ended before script line %d: \"%s\"\n",
-                 line->lineNumber, line->source.c_str());
+                 line->lineNumber, galilean::headless::printable(galilean::headless::lineSource(script, *line)).c_str());
   }
   return status;
 }

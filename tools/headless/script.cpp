@@ -80,13 +80,14 @@ bool parseCount(std::string_view text, std::int64_t& count) {
 }
 
 std::string lineMessage(int number, std::string_view source, std::string_view problem) {
-  std::string message = "script line " + std::to_string(number) + ": " + std::string(problem);
-  message += ": \"" + std::string(source) + "\"";
+  std::string message = "script line " + std::to_string(number) + ": " + printable(problem, 120);
+  message += ": \"" + printable(source) + "\"";
   return message;
 }
 
-// Parses one non-comment line; gives an empty string or the problem.
-std::string parseLine(std::string_view body, ScriptLine& line) {
+// Parses one non-comment line, adding its keystrokes or file name to `data`;
+// gives an empty string or the problem.
+std::string parseCommand(std::string_view body, ScriptLine& line, std::string& data) {
   std::size_t end = 0;
   while (end < body.size() && !isBlank(body[end])) ++end;
   const std::string_view command = body.substr(0, end);
@@ -95,11 +96,9 @@ std::string parseLine(std::string_view body, ScriptLine& line) {
   if (command == "type") {
     line.command = Command::Keys;
     std::string_view text = rest.empty() ? rest : rest.substr(1);  // drop exactly one blank
-    for (char c : text) {
-      if (c == '\0') return "a NUL character cannot be typed";
-      line.keys.push_back(std::string(1, c));
-    }
-    line.keys.push_back(std::string(1, keys::kEnter));
+    if (text.find('\0') != std::string_view::npos) return "a NUL character cannot be typed";
+    data += text;
+    data += keys::kEnter;
     return {};
   }
   if (command == "key") {
@@ -109,22 +108,26 @@ std::string parseLine(std::string_view body, ScriptLine& line) {
     for (std::string_view token : tokens) {
       std::string keystroke;
       if (!keystrokeForToken(token, keystroke)) return "unknown key name " + std::string(token);
-      line.keys.push_back(keystroke);
+      data += keystroke;
     }
     return {};
   }
   if (command == "frames") {
     line.command = Command::Frames;
     const auto tokens = splitTokens(rest);
-    if (tokens.size() != 1 || !parseCount(tokens[0], line.frames))
+    std::int64_t count = 0;
+    if (tokens.size() != 1 || !parseCount(tokens[0], count))
       return "bad frames count (a whole number from 0 to 1000000000)";
+    line.frames = static_cast<std::int32_t>(count);  // at most kMaxFrames
     return {};
   }
   if (command == "png" || command == "text" || command == "state") {
     line.command = command == "png" ? Command::Png : command == "text" ? Command::Text : Command::State;
-    line.path = std::string(trimBlanks(rest));
-    if (line.path.empty()) return "no file name after \"" + std::string(command) + "\"";
-    if (line.command == Command::Png && line.path == "-") return "a picture cannot go to standard output";
+    const std::string_view path = trimBlanks(rest);
+    if (path.empty()) return "no file name after \"" + std::string(command) + "\"";
+    if (line.command == Command::Png && path == "-") return "a picture cannot go to standard output";
+    if (path.find('\0') != std::string_view::npos) return "a NUL character cannot be part of a file name";
+    data += path;
     return {};
   }
   return "unknown command " + std::string(command);
@@ -150,33 +153,100 @@ bool keystrokeForToken(std::string_view token, std::string& keystroke) {
   return false;
 }
 
+std::string printable(std::string_view text, std::size_t limit) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  const std::size_t shown = text.size() > limit ? limit : text.size();
+  for (std::size_t i = 0; i < shown; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  if (shown < text.size()) out += "...";
+  return out;
+}
+
+std::string_view lineSource(const Script& script, const ScriptLine& line) {
+  std::string_view source = std::string_view(script.text).substr(line.sourceAt);
+  source = source.substr(0, source.find('\n'));
+  if (!source.empty() && source.back() == '\r') source.remove_suffix(1);
+  return source;
+}
+
+std::string_view lineKeys(const Script& script, const ScriptLine& line) {
+  return line.command == Command::Keys ? std::string_view(script.data).substr(line.dataAt, line.dataSize)
+                                       : std::string_view();
+}
+
+std::vector<std::string> keystrokes(const Script& script, const ScriptLine& line) {
+  const std::string_view keys = lineKeys(script, line);
+  std::vector<std::string> list;
+  for (std::size_t at = 0; at < keys.size(); at += keystrokeLength(keys, at))
+    list.emplace_back(keys.substr(at, keystrokeLength(keys, at)));
+  return list;
+}
+
+std::string_view linePath(const Script& script, const ScriptLine& line) {
+  return line.command == Command::Keys || line.command == Command::Frames
+             ? std::string_view()
+             : std::string_view(script.data).substr(line.dataAt, line.dataSize);
+}
+
 bool parseScript(std::string_view source, Script& script, std::string& message) {
+  return parseScriptText(std::string(source), script, message);
+}
+
+bool parseScriptText(std::string&& source, Script& script, std::string& message) {
   script.lines.clear();
+  script.data.clear();
+  script.text = std::move(source);
+  const std::string_view text = script.text;
+  if (text.size() > kMaxScriptBytes) {
+    message = "the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes (16 MiB)";
+    script = Script{};
+    return false;
+  }
   int number = 0;
   std::size_t position = 0;
-  if (source.starts_with("\xEF\xBB\xBF")) position = 3;  // a byte-order mark some editors write
-  while (position < source.size()) {
-    std::size_t newline = source.find('\n', position);
-    if (newline == std::string_view::npos) newline = source.size();
-    std::string_view text = source.substr(position, newline - position);
+  if (text.starts_with("\xEF\xBB\xBF")) position = 3;  // a byte-order mark some editors write
+  while (position < text.size()) {
+    std::size_t newline = text.find('\n', position);
+    if (newline == std::string_view::npos) newline = text.size();
+    std::string_view written = text.substr(position, newline - position);
+    const std::size_t at = position;
     position = newline + 1;
     ++number;
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (!written.empty() && written.back() == '\r') written.remove_suffix(1);
+    if (written.size() > kMaxScriptLineBytes) {
+      message = lineMessage(number, written, "longer than " + std::to_string(kMaxScriptLineBytes) + " bytes (1 MiB)");
+      script = Script{};
+      return false;
+    }
 
-    const std::string_view body = trimLeadingBlanks(text);
+    const std::string_view body = trimLeadingBlanks(written);
     if (body.empty() || body.front() == '#') continue;
 
     ScriptLine line;
     line.lineNumber = number;
-    line.source = std::string(text);
-    const std::string problem = parseLine(body, line);
+    line.sourceAt = static_cast<std::uint32_t>(at);
+    const std::size_t dataStart = script.data.size();
+    const std::string problem = parseCommand(body, line, script.data);
     if (!problem.empty()) {
-      message = lineMessage(number, text, problem);
-      script.lines.clear();
+      message = lineMessage(number, written, problem);
+      script = Script{};
       return false;
     }
-    script.lines.push_back(std::move(line));
+    line.dataAt = static_cast<std::uint32_t>(dataStart);
+    line.dataSize = static_cast<std::uint32_t>(script.data.size() - dataStart);
+    script.lines.push_back(line);
   }
+  script.data.shrink_to_fit();
+  script.lines.shrink_to_fit();
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/console_inspection.h"
@@ -16,19 +18,36 @@ namespace {
 
 void driver(void* context, bool waiting) { onKeyRequest(*static_cast<ScriptRun*>(context), waiting); }
 
+// Relative names start at the starting folder as it was opened, so they stay
+// there even when the program has entered --dir or the folder was renamed
+// or removed (then the write fails).
+bool writeBytes(const ScriptRun& run, const std::string& name, std::span<const unsigned char> bytes,
+                std::string& message) {
+  const std::string shown = outputPath(run, name);
+  if (run.outputFolderFd < 0) return writeWholeFile(shown, bytes, message);
+  return writeWholeFileAt(run.outputFolderFd, name, shown, bytes, message);
+}
+
+std::span<const unsigned char> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
 bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
-  const std::string path = outputPath(run, line.path);
+  const std::string name(linePath(*run.script, line));
   std::string message;
   bool ok = false;
   switch (line.command) {
-    case Command::Png:
-      ok = writeScreenPng(path, std::span<const std::uint8_t>(surface().pixels), message);
+    case Command::Png: {
+      std::vector<unsigned char> png;
+      ok = encodeScreenPng(std::span<const std::uint8_t>(surface().pixels), png, message) &&
+           writeBytes(run, name, png, message);
       break;
+    }
     case Command::Text:
-      ok = writeWholeFile(path, textDump(), message);
+      ok = writeBytes(run, name, bytesOf(textDump()), message);
       break;
     case Command::State:
-      ok = writeWholeFile(path, stateJson(*run.state), message);
+      ok = writeBytes(run, name, bytesOf(stateJson(*run.state)), message);
       break;
     case Command::Keys:
     case Command::Frames:
@@ -36,8 +55,8 @@ bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
       break;
   }
   if (!ok) {
-    std::fprintf(stderr, "galilean-headless: script line %d: %s: \"%s\"\n", line.lineNumber, message.c_str(),
-                 line.source.c_str());
+    std::fprintf(stderr, "galilean-headless: script line %d: %s: \"%s\"\n", line.lineNumber,
+                 printable(message, message.size()).c_str(), printable(lineSource(*run.script, line)).c_str());
   }
   return ok;
 }
@@ -71,8 +90,11 @@ void onKeyRequest(ScriptRun& run, bool waiting) {
   while (run.currentLine < lines.size()) {
     const ScriptLine& line = lines[run.currentLine];
     if (line.command == Command::Keys) {
-      if (run.nextKey < line.keys.size()) {
-        pushKey(line.keys[run.nextKey++]);
+      const std::string_view keys = lineKeys(*run.script, line);
+      if (run.nextKey < keys.size()) {
+        const std::size_t length = keystrokeLength(keys, run.nextKey);
+        pushKey(keys.substr(run.nextKey, length));
+        run.nextKey += length;
         return;
       }
       ++run.currentLine;
@@ -98,7 +120,8 @@ void onKeyRequest(ScriptRun& run, bool waiting) {
 const ScriptLine* firstLineNotRun(const ScriptRun& run) {
   const auto& lines = run.script->lines;
   std::size_t index = run.currentLine;
-  if (index < lines.size() && lines[index].command == Command::Keys && run.nextKey >= lines[index].keys.size())
+  if (index < lines.size() && lines[index].command == Command::Keys &&
+      run.nextKey >= lines[index].dataSize)
     ++index;  // every keystroke of this line was handed over
   return index < lines.size() ? &lines[index] : nullptr;
 }

@@ -28,9 +28,10 @@ namespace galilean::headless {
 struct ScriptRun {
   const Script* script = nullptr;
   const ProgramState* state = nullptr;  // what `state` lines write
-  std::string outputFolder;             // relative output paths start here; empty: as given
+  std::string outputFolder;             // the folder relative outputs go to, as messages name it
+  int outputFolderFd = -1;              // that folder as opened at start; -1: use outputFolder
   std::size_t currentLine = 0;          // the line being worked on
-  std::size_t nextKey = 0;              // its next keystroke, on a key line
+  std::size_t nextKey = 0;              // the byte of its next keystroke, on a key line
   std::int64_t idlePolls = 0;           // polls that still find nothing
 };
 

@@ -1,0 +1,49 @@
+// Frame pacing: a poll presents and then waits for the next display refresh.
+// With a display that blocks in present (vsync) the present itself is the
+// wait. Where present returns at once (Xvfb, the window surface, a minimised
+// window, a driver without vsync) the frame comes much sooner than one
+// refresh period after the last one, and we sleep to a steady clock at the
+// display's rate (kDefaultRefreshHz when it reports none). Measured on every
+// frame, so it also follows a window that is minimised and restored.
+#include "console/window_pacing.h"
+
+#include <thread>
+
+#include "console/window_log.h"
+
+namespace galilean::backend {
+namespace {
+
+// A frame that comes at least this part of a period after the last was paced
+// by the display (or by slow work) and needs no sleep.
+constexpr int kPacedNumerator = 3;
+constexpr int kPacedDenominator = 4;
+
+}  // namespace
+
+Clock::duration refreshPeriod() {
+  SDL_DisplayMode mode{};
+  int hz = kDefaultRefreshHz;
+  const int display = w.window ? SDL_GetWindowDisplayIndex(w.window) : 0;
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate >= kMinRefreshHz &&
+      mode.refresh_rate <= kMaxRefreshHz) {
+    hz = mode.refresh_rate;
+  }
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
+void pace() {
+  const Clock::time_point now = Clock::now();
+  if (w.havePacedFrame && now < w.lastFrame + w.period * kPacedNumerator / kPacedDenominator) {
+    std::this_thread::sleep_until(w.lastFrame + w.period);
+    w.lastFrame += w.period;
+  } else {
+    w.lastFrame = now;
+    w.havePacedFrame = true;
+  }
+  windowlog::pacedFrame(w.lastFrame);
+}
+
+void restartPacing() { w.havePacedFrame = false; }
+
+}  // namespace galilean::backend
