@@ -1,0 +1,126 @@
+#include "almanac/phenomenon_search.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "almanac/instant.h"
+#include "almanac/root_finding.h"
+
+namespace galilean {
+
+namespace {
+
+// The search reaches this far outside the span (centuries), so that a
+// phenomenon in progress at either end is found whole: a day is longer than
+// any of them (Callisto's longest lasts under six hours).
+constexpr double kReach = 1 * kDayToCenturies;
+// The conjunction is found to this angle (radians): rho^2 there is then
+// within far less than 1e-6 of its minimum.
+constexpr double kAngleTolerance = 2e-6;
+// A first step for estimating the angular rate (centuries): 0.01 day.
+constexpr double kRateStep = 0.01 * kDayToCenturies;
+// A passage whose rho^2 at conjunction lies above 1 - kGrazeMargin has its
+// minimum searched for: it may be a graze, or a miss.
+constexpr double kGrazeMargin = 0.05;
+
+// The offsets one reference frame offers the disc test: the Earth's
+// (moonX, moonY, moonZ) or the Sun's (sunX, sunY, sunZ).
+struct Offsets {
+  double a = 0;
+  double b = 0;
+  double z = 0;
+};
+
+struct Search {
+  ProgramState& work;
+  int moon = 0;
+  bool sunReferred = false;
+
+  Offsets at(double centuries) {
+    computeInstant(work, centuries, moon);
+    if (sunReferred) return {work.sunX[moon], work.sunY[moon], work.sunZ[moon]};
+    return {work.moonX[moon], work.moonY[moon], work.moonZ[moon]};
+  }
+  double rhoSquaredLessOne(const Offsets& o) const {
+    const double x = o.a / work.kEquatorialRadius;
+    const double y = o.b / work.kPolarRadius;
+    return x * x + y * y - 1;
+  }
+  double edgeQuantity(double centuries) { return rhoSquaredLessOne(at(centuries)); }
+};
+
+// The orbit's angle from the reference direction, taken as near to `near`
+// as whole turns allow.
+double angleNear(const Offsets& o, double near) {
+  const double angle = std::atan2(o.a, o.z);
+  const double turn = 2 * std::numbers::pi;
+  return angle + turn * std::round((near - angle) / turn);
+}
+
+}  // namespace
+
+void findPhenomena(ProgramState& work, int moon, double from, double to, std::vector<PhenomenonInterval>& found) {
+  if (moon < 0 || moon > 3 || !(to >= from)) return;
+  for (int reference = 0; reference < 2; ++reference) {
+    Search search{work, moon, reference == 1};
+    auto edgeQuantity = [&search](double t) { return search.edgeQuantity(t); };
+
+    // The angle and its rate at the start of the walk.
+    double t = from - kReach;
+    double angle = std::atan2(search.at(t).a, search.at(t).z);
+    const double laterAngle = angleNear(search.at(t + kRateStep), angle);
+    double rate = (laterAngle - angle) / kRateStep;  // radians per century
+    if (!(rate != 0) || !std::isfinite(rate)) return;
+    const double halfTurn = std::numbers::pi;
+    double target = rate > 0 ? (std::floor(angle / halfTurn) + 1) * halfTurn : (std::ceil(angle / halfTurn) - 1) * halfTurn;
+
+    const double stop = to + kReach;
+    for (int guard = 0; guard < 10000000; ++guard) {
+      // Secant steps on the angle towards the target conjunction.
+      double previousT = t;
+      double previousAngle = angle;
+      double tc = t + (target - angle) / rate;
+      Offsets at;
+      for (int step = 0; step < 20; ++step) {
+        at = search.at(tc);
+        const double a = angleNear(at, target);
+        if (std::fabs(target - a) < kAngleTolerance) break;
+        const double slope = (a - previousAngle) / (tc - previousT);
+        if (std::isfinite(slope) && slope * rate > 0) rate = slope;
+        previousT = tc;
+        previousAngle = a;
+        tc = tc + (target - a) / rate;
+      }
+      t = tc;
+      angle = target;
+      target = target + (rate > 0 ? halfTurn : -halfTurn);
+      if (tc - kReach > stop) break;
+
+      // The passage at this conjunction.
+      const double radius = work.moonRadius[moon];
+      const double e = work.kEquatorialRadius;
+      const double speed = radius * std::fabs(rate);  // disc units per century along a
+      const double curvature = (speed / e) * (speed / e);  // rho^2 = rho_c^2 + curvature dt^2
+      const double reach = 1.3 * std::asin(std::fmin(1.0, 1.05 * e / radius)) / std::fabs(rate);
+      const std::int16_t kind = static_cast<std::int16_t>(
+          reference == 0 ? (at.z < 0 ? kOccultation : kTransit) : (at.z <= 0 ? kEclipse : kShadowTransit));
+      double middle = tc;
+      double gMiddle = search.rhoSquaredLessOne(at);
+      if (gMiddle > -kGrazeMargin) {
+        const double window = 0.05 * reach;
+        middle = findMinimum(edgeQuantity, tc - window, tc + window, kEdgeTolerance, gMiddle);
+        if (!(gMiddle < 0)) continue;  // a miss
+      }
+      const double half = std::sqrt(-gMiddle / curvature);
+      const double slope = 2 * curvature * half;
+      const double begins =
+          findCrossing(edgeQuantity, middle, gMiddle, middle - reach, middle - std::fmin(half, 0.9 * reach), -slope,
+                       kEdgeTolerance);
+      const double ends = findCrossing(edgeQuantity, middle, gMiddle, middle + reach,
+                                       middle + std::fmin(half, 0.9 * reach), slope, kEdgeTolerance);
+      if (ends > from && begins < to) found.push_back({static_cast<std::int16_t>(moon), kind, begins, ends});
+    }
+  }
+}
+
+}  // namespace galilean
