@@ -81,15 +81,17 @@ TEST(AlmanacWorkedCases, InProgressAtTheStartAndTheEnd) {
   const auto starting = tableFor(middle, middle + 1 * kDay);
   const PhenomenonInterval* atStart = findInterval(*starting, chosen.moon, chosen.kind, middle);
   ASSERT_NE(atStart, nullptr);
-  EXPECT_EQ(atStart->begins, chosen.begins);
-  EXPECT_EQ(atStart->ends, chosen.ends);
+  // The same edges, to the tolerance of the root finding, whatever the span.
+  EXPECT_NEAR(atStart->begins, chosen.begins, 0.02 * kSecond);
+  EXPECT_NEAR(atStart->ends, chosen.ends, 0.02 * kSecond);
   ASSERT_FALSE(starting->events.empty());
   EXPECT_LT(starting->events.front().centuries, middle);  // the real start comes first
 
   const auto ending = tableFor(middle - 1 * kDay, middle);
   const PhenomenonInterval* atEnd = findInterval(*ending, chosen.moon, chosen.kind, middle);
   ASSERT_NE(atEnd, nullptr);
-  EXPECT_EQ(atEnd->ends, chosen.ends);
+  EXPECT_NEAR(atEnd->begins, chosen.begins, 0.02 * kSecond);
+  EXPECT_NEAR(atEnd->ends, chosen.ends, 0.02 * kSecond);
   EXPECT_GT(ending->events.back().centuries, middle);  // the real end comes last
 
   // Every beginning has its end.

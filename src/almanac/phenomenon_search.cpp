@@ -14,9 +14,9 @@ namespace {
 // phenomenon in progress at either end is found whole: a day is longer than
 // any of them (Callisto's longest lasts under six hours).
 constexpr double kReach = 1 * kDayToCenturies;
-// The conjunction is found to this angle (radians): rho^2 there is then
-// within far less than 1e-6 of its minimum.
-constexpr double kAngleTolerance = 2e-6;
+// The conjunction is found to this angle (radians), and one more secant
+// step taken: rho^2 there is then within far less than 1e-6 of its minimum.
+constexpr double kAngleTolerance = 1e-4;
 // A first step for estimating the angular rate (centuries): 0.01 day.
 constexpr double kRateStep = 0.01 * kDayToCenturies;
 // A passage whose rho^2 at conjunction lies above 1 - kGrazeMargin has its
@@ -84,12 +84,14 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
       for (int step = 0; step < 20; ++step) {
         at = search.at(tc);
         const double a = angleNear(at, target);
-        if (std::fabs(target - a) < kAngleTolerance) break;
         const double slope = (a - previousAngle) / (tc - previousT);
         if (std::isfinite(slope) && slope * rate > 0) rate = slope;
         previousT = tc;
         previousAngle = a;
         tc = tc + (target - a) / rate;
+        // The last step is taken without evaluating again: its own error is
+        // a small part of a step this short.
+        if (std::fabs(target - a) < kAngleTolerance) break;
       }
       t = tc;
       angle = target;
@@ -99,20 +101,34 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
       // The passage at this conjunction.
       const double radius = work.moonRadius[moon];
       const double e = work.kEquatorialRadius;
-      const double speed = radius * std::fabs(rate);  // disc units per century along a
-      const double curvature = (speed / e) * (speed / e);  // rho^2 = rho_c^2 + curvature dt^2
-      const double reach = 1.3 * std::asin(std::fmin(1.0, 1.05 * e / radius)) / std::fabs(rate);
+      const double w = std::fabs(rate);
+      const double reach = 1.3 * std::asin(std::fmin(1.0, 1.05 * e / radius)) / w;
       const std::int16_t kind = static_cast<std::int16_t>(
           reference == 0 ? (at.z < 0 ? kOccultation : kTransit) : (at.z <= 0 ? kEclipse : kShadowTransit));
+      // The first guesses: the orbit as a circle turning at the rate found,
+      // seen at the tilt it shows at conjunction, where a = r sin(phi) and
+      // b = b_c cos(phi) with phi = w (t - tc). It leaves the disc where
+      // sin^2(phi) = (1 - (b_c / P)^2) / ((r / E)^2 - (b_c / P)^2).
       double middle = tc;
       double gMiddle = search.rhoSquaredLessOne(at);
+      const double bb = (at.b / work.kPolarRadius) * (at.b / work.kPolarRadius);
+      const double rr = (radius / e) * (radius / e);
+      double half = 0;
+      double slope = 0;  // d(rho^2)/dt at the end
       if (gMiddle > -kGrazeMargin) {
+        // Near a graze the minimum is searched for, and the guesses come
+        // from the parabola of rho^2 about it.
         const double window = 0.05 * reach;
         middle = findMinimum(edgeQuantity, tc - window, tc + window, kEdgeTolerance, gMiddle);
         if (!(gMiddle < 0)) continue;  // a miss
+        const double curvature = rr * w * w;  // rho^2 = rho_min^2 + curvature dt^2
+        half = std::sqrt(-gMiddle / curvature);
+        slope = 2 * curvature * half;
+      } else {
+        const double phi = std::asin(std::sqrt((1 - bb) / (rr - bb)));
+        half = phi / w;
+        slope = w * 2 * std::sin(phi) * std::cos(phi) * (rr - bb);
       }
-      const double half = std::sqrt(-gMiddle / curvature);
-      const double slope = 2 * curvature * half;
       const double begins =
           findCrossing(edgeQuantity, middle, gMiddle, middle - reach, middle - std::fmin(half, 0.9 * reach), -slope,
                        kEdgeTolerance);
