@@ -118,6 +118,26 @@ bool clockField(const std::string& text, double& clock) {
   return true;
 }
 
+// A comma-separated choice among `names` (or all), in either case: sets
+// `chosen` for the names given and clears the rest.
+template <std::size_t N>
+bool chooseNames(const std::string& value, const std::array<const char*, N>& names, std::array<bool, N>& chosen,
+                 const char* what, std::string& problem) {
+  chosen.fill(false);
+  for (const std::string& name : splitCommas(lowered(value))) {
+    bool known = false;
+    for (std::size_t k = 0; k < N; ++k)
+      if (name == names[k] || name == "all") chosen[k] = known = true;
+    if (!known) {
+      std::string list;
+      for (const char* n : names) list += std::string(n) + ", ";
+      problem = std::string("unknown ") + what + " \"" + name + "\" (" + list + "or all)";
+      return false;
+    }
+  }
+  return true;
+}
+
 bool takeValue(int argc, const char* const* argv, int& i, std::string_view name, std::string& value,
                std::string& problem) {
   const std::string_view argument = argv[i];
@@ -205,31 +225,15 @@ bool parseOptions(int argc, const char* const* argv, EventsOptions& options, std
         return false;
       }
     } else if (is("--moon")) {
-      if (!once(3, "--moon") || !takeValue(argc, argv, i, "--moon", value, problem)) return false;
-      static constexpr const char* kNames[4] = {"io", "europa", "ganymede", "callisto"};
-      options.moons.fill(false);
-      for (const std::string& name : splitCommas(lowered(value))) {
-        bool known = false;
-        for (int m = 0; m < 4; ++m)
-          if (name == kNames[m] || name == "all") options.moons[m] = known = true;
-        if (!known) {
-          problem = "unknown moon \"" + name + "\" (io, europa, ganymede, callisto or all)";
-          return false;
-        }
-      }
+      static constexpr std::array<const char*, 4> kNames = {"io", "europa", "ganymede", "callisto"};
+      if (!once(3, "--moon") || !takeValue(argc, argv, i, "--moon", value, problem) ||
+          !chooseNames(value, kNames, options.moons, "moon", problem))
+        return false;
     } else if (is("--kind")) {
-      if (!once(4, "--kind") || !takeValue(argc, argv, i, "--kind", value, problem)) return false;
-      static constexpr const char* kNames[5] = {"occultation", "transit", "eclipse", "shadow", "spot"};
-      options.kinds.fill(false);
-      for (const std::string& name : splitCommas(lowered(value))) {
-        bool known = false;
-        for (int k = 0; k < 5; ++k)
-          if (name == kNames[k] || name == "all") options.kinds[k] = known = true;
-        if (!known) {
-          problem = "unknown kind \"" + name + "\" (occultation, transit, eclipse, shadow, spot or all)";
-          return false;
-        }
-      }
+      static constexpr std::array<const char*, 5> kNames = {"occultation", "transit", "eclipse", "shadow", "spot"};
+      if (!once(4, "--kind") || !takeValue(argc, argv, i, "--kind", value, problem) ||
+          !chooseNames(value, kNames, options.kinds, "kind", problem))
+        return false;
     } else if (is("--format")) {
       if (!once(5, "--format") || !takeValue(argc, argv, i, "--format", value, problem)) return false;
       if (value == "text") {
