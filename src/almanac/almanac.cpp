@@ -1,6 +1,7 @@
 #include "almanac/almanac.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -38,7 +39,13 @@ void buildAlmanac(const ProgramState& setup, const AlmanacRequest& request, Alma
 
   // Every kind of each asked-for moon, a day beyond each end of the span, so
   // that what hides an edge is known even when only some kinds are asked for.
+  // About 4.2 phenomena and 2.4 Red Spot transits a day, all told.
+  const double days = (request.to - request.from) * constants::kDaysPerCentury + 2;
+  const auto expected = static_cast<std::size_t>(std::fmax(0.0, std::fmin(days, 1e6)) * 4.5) + 16;
   std::vector<PhenomenonInterval> all;
+  all.reserve(expected);
+  almanac.intervals.reserve(expected);
+  almanac.events.reserve(3 * expected);
   for (int moon = 0; moon < 4; ++moon)
     if (request.moons[moon]) findPhenomena(*work, moon, request.from - reach, request.to + reach, all);
 

@@ -22,6 +22,13 @@ constexpr double kRateStep = 0.01 * kDayToCenturies;
 // A passage whose rho^2 at conjunction lies above 1 - kGrazeMargin has its
 // minimum searched for: it may be a graze, or a miss.
 constexpr double kGrazeMargin = 0.05;
+// A passage whose parabola of rho^2 has its vertex above 1 + kClearMiss
+// misses the disc: rho^2 is that parabola to far better than this near the
+// conjunction.
+constexpr double kClearMiss = 0.01;
+// A first Newton step along the model's slope shorter than this (half a
+// second, in centuries) is taken as the edge: see findCrossing.
+constexpr double kFirstStepAccepted = 0.5 / constants::kSecondsPerCentury;
 
 // The offsets one reference frame offers the disc test: the Earth's
 // (moonX, moonY, moonZ) or the Sun's (sunX, sunY, sunZ).
@@ -115,15 +122,27 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
       const double rr = (radius / e) * (radius / e);
       double half = 0;
       double slope = 0;  // d(rho^2)/dt at the end
+      double accepted = kFirstStepAccepted;
       if (gMiddle > -kGrazeMargin) {
-        // Near a graze the minimum is searched for, and the guesses come
-        // from the parabola of rho^2 about it.
+        // Near a graze: first the parabola of rho^2 through three points
+        // about the conjunction, which tells a clear miss (its vertex well
+        // outside the disc) at the cost of two evaluations; otherwise the
+        // minimum is searched for by golden section. The guesses then come
+        // from the parabola about the minimum, whose slope is rougher, so
+        // the edges are always converged.
+        const double step = 0.02 * reach;
+        const double gBefore = edgeQuantity(tc - step);
+        const double gAfter = edgeQuantity(tc + step);
+        const double bend = gBefore - 2 * gMiddle + gAfter;
+        const double vertex = bend > 0 ? gMiddle - (gAfter - gBefore) * (gAfter - gBefore) / (8 * bend) : gMiddle;
+        if (vertex > kClearMiss) continue;
         const double window = 0.05 * reach;
         middle = findMinimum(edgeQuantity, tc - window, tc + window, kEdgeTolerance, gMiddle);
         if (!(gMiddle < 0)) continue;  // a miss
         const double curvature = rr * w * w;  // rho^2 = rho_min^2 + curvature dt^2
         half = std::sqrt(-gMiddle / curvature);
         slope = 2 * curvature * half;
+        accepted = 0;
       } else {
         const double phi = std::asin(std::sqrt((1 - bb) / (rr - bb)));
         half = phi / w;
@@ -131,9 +150,9 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
       }
       const double begins =
           findCrossing(edgeQuantity, middle, gMiddle, middle - reach, middle - std::fmin(half, 0.9 * reach), -slope,
-                       kEdgeTolerance);
+                       kEdgeTolerance, accepted);
       const double ends = findCrossing(edgeQuantity, middle, gMiddle, middle + reach,
-                                       middle + std::fmin(half, 0.9 * reach), slope, kEdgeTolerance);
+                                       middle + std::fmin(half, 0.9 * reach), slope, kEdgeTolerance, accepted);
       if (ends > from && begins < to) found.push_back({static_cast<std::int16_t>(moon), kind, begins, ends});
     }
   }

@@ -10,6 +10,7 @@ namespace galilean {
 namespace {
 // A first step for estimating the rate of the central meridian: 0.001 day.
 constexpr double kRateStep = 0.001 * kDayToCenturies;
+constexpr double kSpotFirstStepAccepted = 0.5 / constants::kSecondsPerCentury;
 }  // namespace
 
 double redSpotLongitude(const RedSpot& spot, double centuries) {
@@ -46,7 +47,11 @@ void findRedSpotTransits(ProgramState& work, const RedSpot& spot, double from, d
       const double next = crossing + (target - now) / rate;
       previousT = crossing;
       previousOffset = now;
-      const bool done = std::fabs(next - crossing) < kEdgeTolerance;
+      // The meridian turns almost uniformly, so the secant's slope is good
+      // to far better than a part in a thousand: a first step under half a
+      // second lands within a millisecond of the root.
+      const double accepted = step == 0 ? kSpotFirstStepAccepted : kEdgeTolerance;
+      const bool done = std::fabs(next - crossing) < accepted;
       crossing = next;
       if (done) break;
     }

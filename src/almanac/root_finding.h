@@ -21,12 +21,17 @@ namespace galilean {
 //    by bisection, so a poor seed costs iterations, never the root.
 // 2. It stops when a step is shorter than the tolerance (the secant then
 //    converges faster than linearly, so the error is far smaller still) or
-//    when the bracket is; at most 100 evaluations.
+//    when the bracket is; at most 100 evaluations. The first step, along
+//    the caller's slope, is accepted when it is shorter than
+//    `firstAccepted`: a Newton step of length s along a slope good to a
+//    fraction e lands within about e s of the root (the search's slopes
+//    are good to a few per cent, so 0.5 s gives 0.01 s; measured on a
+//    year of edges, 0.0001 s).
 // 3. Roots at x < inside or between inside and seed are both found: the
 //    bracket is [min, max] of the two ends, either way round.
 template <class F>
 double findCrossing(F&& f, double inside, double fInside, double outside, double seed, double firstSlope,
-                    double tolerance) {
+                    double tolerance, double firstAccepted) {
   double negative = inside;  // f < 0 here
   double positive = outside;  // f >= 0 here (known to the caller)
   double previousX = inside;
@@ -47,6 +52,7 @@ double findCrossing(F&& f, double inside, double fInside, double outside, double
     const double high = std::fmax(negative, positive);
     if (!(next > low && next < high)) next = 0.5 * (low + high);
     if (std::fabs(next - x) < tolerance || high - low < tolerance) return next;
+    if (iteration == 0 && slope == firstSlope && std::fabs(next - x) < firstAccepted) return next;
     previousX = x;
     previousF = fx;
     x = next;
