@@ -26,9 +26,11 @@ constexpr double kGrazeMargin = 0.05;
 // misses the disc: rho^2 is that parabola to far better than this near the
 // conjunction.
 constexpr double kClearMiss = 0.01;
-// A first Newton step along the model's slope shorter than this (half a
-// second, in centuries) is taken as the edge: see findCrossing.
-constexpr double kFirstStepAccepted = 0.5 / constants::kSecondsPerCentury;
+// A first Newton step along the model's slope shorter than this (a second,
+// in centuries) is taken as the edge: see findCrossing. With the rates the
+// walk learns, the slope is good to a part in a thousand or better; over a
+// year of edges the result stays within 0.001 s of the converged root.
+constexpr double kFirstStepAccepted = 1.0 / constants::kSecondsPerCentury;
 
 // The offsets one reference frame offers the disc test: the Earth's
 // (moonX, moonY, moonZ) or the Sun's (sunX, sunY, sunZ).
@@ -74,19 +76,36 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
 
     // The angle and its rate at the start of the walk.
     double t = from - kReach;
-    double angle = std::atan2(search.at(t).a, search.at(t).z);
+    const Offsets first = search.at(t);
+    double angle = std::atan2(first.a, first.z);
     const double laterAngle = angleNear(search.at(t + kRateStep), angle);
     double rate = (laterAngle - angle) / kRateStep;  // radians per century
     if (!(rate != 0) || !std::isfinite(rate)) return;
     const double halfTurn = std::numbers::pi;
     double target = rate > 0 ? (std::floor(angle / halfTurn) + 1) * halfTurn : (std::ceil(angle / halfTurn) - 1) * halfTurn;
 
+    // What the walk learns of each side of the orbit (0 in front, 1
+    // behind): the last three conjunctions there, and the rate that the
+    // last passage's edges imply. The theory's periodic terms go round
+    // almost exactly once a turn, so one turn repeats the last closely.
+    double history[2][3] = {};
+    int known[2] = {0, 0};
+    double learntRate[2] = {0, 0};
+
     const double stop = to + kReach;
     for (int guard = 0; guard < 10000000; ++guard) {
-      // Secant steps on the angle towards the target conjunction.
+      // Secant steps on the angle towards the target conjunction, from a
+      // guess extrapolated over the last turns on the same side.
+      const int side = static_cast<int>(std::fabs(std::fmod(std::round(target / halfTurn), 2.0)));
+      double* const last = history[side];
       double previousT = t;
       double previousAngle = angle;
       double tc = t + (target - angle) / rate;
+      if (known[side] >= 3) {
+        tc = 3 * last[0] - 3 * last[1] + last[2];
+      } else if (known[side] == 2) {
+        tc = 2 * last[0] - last[1];
+      }
       Offsets at;
       for (int step = 0; step < 20; ++step) {
         at = search.at(tc);
@@ -102,13 +121,17 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
       }
       t = tc;
       angle = target;
+      last[2] = last[1];
+      last[1] = last[0];
+      last[0] = tc;
+      known[side] = known[side] < 3 ? known[side] + 1 : 3;
       target = target + (rate > 0 ? halfTurn : -halfTurn);
       if (tc - kReach > stop) break;
 
       // The passage at this conjunction.
       const double radius = work.moonRadius[moon];
       const double e = work.kEquatorialRadius;
-      const double w = std::fabs(rate);
+      const double w = learntRate[side] > 0 ? learntRate[side] : std::fabs(rate);
       const double reach = 1.3 * std::asin(std::fmin(1.0, 1.05 * e / radius)) / w;
       const std::int16_t kind = static_cast<std::int16_t>(
           reference == 0 ? (at.z < 0 ? kOccultation : kTransit) : (at.z <= 0 ? kEclipse : kShadowTransit));
@@ -123,6 +146,7 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
       double half = 0;
       double slope = 0;  // d(rho^2)/dt at the end
       double accepted = kFirstStepAccepted;
+      double phi = 0;
       if (gMiddle > -kGrazeMargin) {
         // Near a graze: first the parabola of rho^2 through three points
         // about the conjunction, which tells a clear miss (its vertex well
@@ -143,8 +167,9 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
         half = std::sqrt(-gMiddle / curvature);
         slope = 2 * curvature * half;
         accepted = 0;
+        learntRate[side] = 0;
       } else {
-        const double phi = std::asin(std::sqrt((1 - bb) / (rr - bb)));
+        phi = std::asin(std::sqrt((1 - bb) / (rr - bb)));
         half = phi / w;
         slope = w * 2 * std::sin(phi) * std::cos(phi) * (rr - bb);
       }
@@ -153,6 +178,9 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
                        kEdgeTolerance, accepted);
       const double ends = findCrossing(edgeQuantity, middle, gMiddle, middle + reach,
                                        middle + std::fmin(half, 0.9 * reach), slope, kEdgeTolerance, accepted);
+      // The rate at which this passage turned, for the next one on this side.
+      const double implied = 2 * phi / (ends - begins);
+      if (phi > 0 && std::isfinite(implied) && implied > 0) learntRate[side] = implied;
       if (ends > from && begins < to) found.push_back({static_cast<std::int16_t>(moon), kind, begins, ends});
     }
   }

@@ -55,6 +55,10 @@ inline constexpr double kEdgeTolerance = 0.01 / constants::kSecondsPerCentury;
 // 4. A grazing passage, whose minimum of rho^2 comes near 1, is searched for
 //    its minimum by golden section first, so a touch of a few seconds is
 //    found; a miss is dropped.
+// 5. Each side of the orbit keeps its last three conjunctions and the rate
+//    its last passage implied: the theory's periodic terms come round almost
+//    exactly once a turn, so the next conjunction is extrapolated to within
+//    a fraction of a second and its edges guessed to within about a second.
 void findPhenomena(ProgramState& work, int moon, double from, double to, std::vector<PhenomenonInterval>& found);
 
 }  // namespace galilean

@@ -24,9 +24,8 @@ namespace galilean {
 //    when the bracket is; at most 100 evaluations. The first step, along
 //    the caller's slope, is accepted when it is shorter than
 //    `firstAccepted`: a Newton step of length s along a slope good to a
-//    fraction e lands within about e s of the root (the search's slopes
-//    are good to a few per cent, so 0.5 s gives 0.01 s; measured on a
-//    year of edges, 0.0001 s).
+//    fraction e lands within about e s of the root (plus a term in s^2
+//    that is far smaller for steps of a second).
 // 3. Roots at x < inside or between inside and seed are both found: the
 //    bracket is [min, max] of the two ends, either way round.
 template <class F>
