@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config git
   libsdl2-dev libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev python3-icalendar
   xvfb xdotool x11-apps imagemagick
 )
 

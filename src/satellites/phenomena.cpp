@@ -4,18 +4,31 @@
 
 namespace galilean {
 
-namespace {
-// Whether (a, b) lies strictly inside Jupiter's cross-section, the ellipse
-// of semi-axes equatorialRadius along a and polarRadius along b. The bound
-// on |a| comes first, so the square root only sees a value from 0 to 1; the
-// rim itself is outside, and a NaN offset is never inside.
+// insideDisc: the bound on |a| comes first, so the square root only sees a
+// value from 0 to 1; the rim itself is outside, and a NaN offset is never inside.
 bool insideDisc(double a, double b, double equatorialRadius, double polarRadius) {
   if (std::fabs(a) > equatorialRadius) return false;
   const double ratio = a / equatorialRadius;
   const double bound = std::sqrt(1 - ratio * ratio) * polarRadius;
   return std::fabs(b) < bound;
 }
-}  // namespace
+
+// phenomenonHolds: the sign condition of the kind on moonZ (kinds 0, 1) or
+// sunZ (kinds 2, 3), then the disc test on the matching pair of offsets.
+bool phenomenonHolds(const ProgramState& state, int kind, int i) {
+  bool sideHolds = false;
+  switch (kind) {
+    case kOcculted: sideHolds = state.moonZ[i] < 0; break;
+    case kInTransit: sideHolds = state.moonZ[i] >= 0; break;
+    case kEclipsed: sideHolds = state.sunZ[i] <= 0; break;
+    default: sideHolds = state.sunZ[i] > 0; break;  // kShadowOnDisc
+  }
+  if (!sideHolds) return false;
+  const bool earthReferred = kind == kOcculted || kind == kInTransit;
+  const double a = earthReferred ? state.moonX[i] : state.sunX[i];
+  const double b = earthReferred ? state.moonY[i] : state.sunY[i];
+  return insideDisc(a, b, state.kEquatorialRadius, state.kPolarRadius);
+}
 
 // updatePhenomena: which phenomena satellite i = currentMoon shows now.
 //
@@ -40,22 +53,8 @@ bool insideDisc(double a, double b, double equatorialRadius, double polarRadius)
 void updatePhenomena(ProgramState& state) {
   const int i = state.currentMoon;
   if (i < 0 || i > 3) return;
-  const double equatorial = state.kEquatorialRadius;
-  const double polar = state.kPolarRadius;
   for (int kind = kOcculted; kind < kPhenomenonKinds; ++kind) {
-    state.phenomenonFlags[kind][i] = 0;
-    bool sideHolds = false;
-    switch (kind) {
-      case kOcculted: sideHolds = state.moonZ[i] < 0; break;
-      case kInTransit: sideHolds = state.moonZ[i] >= 0; break;
-      case kEclipsed: sideHolds = state.sunZ[i] <= 0; break;
-      default: sideHolds = state.sunZ[i] > 0; break;  // kShadowOnDisc
-    }
-    if (!sideHolds) continue;
-    const bool earthReferred = kind == kOcculted || kind == kInTransit;
-    const double a = earthReferred ? state.moonX[i] : state.sunX[i];
-    const double b = earthReferred ? state.moonY[i] : state.sunY[i];
-    if (insideDisc(a, b, equatorial, polar)) state.phenomenonFlags[kind][i] = 1;
+    state.phenomenonFlags[kind][i] = phenomenonHolds(state, kind, i) ? 1 : 0;
   }
 }
 

@@ -1,0 +1,60 @@
+// Whether Jupiter can be observed from a place on the Earth: its altitude and
+// the Sun's, from Greenwich mean sidereal time and the program's own orbits.
+#pragma once
+
+#include "control/program_state.h"
+
+namespace galilean {
+
+// greenwichMeanSiderealTime: the Greenwich mean sidereal time at Julian Day
+// jd (UT), radians from 0 up to 2 pi.
+//
+// Notes
+// 1. The IAU 1982 expression in the form of Meeus, Astronomical Algorithms,
+//    (12.4): 280.46061837 + 360.98564736629 (jd - 2451545)
+//    + 0.000387933 T^2 - T^3 / 38710000 degrees, T in Julian centuries;
+//    1987 April 10, 0 h UT gives 13h10m46.3668s.
+// 2. Mean, not apparent: nutation (at most about a second of time) is left out.
+double greenwichMeanSiderealTime(double julianDay);
+
+// A direction on the sky: right ascension and declination, radians, on the
+// mean equator and equinox of J2000.0 (the program's frame).
+struct SkyDirection {
+  double rightAscension = 0;
+  double declination = 0;
+};
+
+// The geocentric directions of the Sun (the reversed heliocentric vector of
+// the Earth) and of Jupiter (Jupiter's minus the Earth's), from the orbit
+// step updateEphemeris leaves in helioX, helioY, helioZ; ecliptic to equator
+// through kObliquity. Geometric: no light time or aberration.
+SkyDirection sunDirection(const ProgramState& state);
+SkyDirection jupiterDirection(const ProgramState& state);
+
+// altitude: the geometric altitude (radians, no refraction) of a direction
+// at sidereal time `siderealTime` (radians) from a place of latitude
+// `latitude` and east longitude `eastLongitude` (radians):
+// sin h = sin phi sin dec + cos phi cos dec cos H, H = theta + L - ra.
+double altitude(const SkyDirection& direction, double siderealTime, double latitude, double eastLongitude);
+
+// A place of observation, radians, east longitude positive.
+struct Site {
+  double latitude = 0;
+  double eastLongitude = 0;
+};
+
+// How Jupiter stands for a site at one instant.
+struct SiteSky {
+  double jupiterAltitude = 0;  // radians
+  double sunAltitude = 0;      // radians
+  bool observable = false;     // Jupiter above the horizon, the Sun at least 6 degrees below it
+};
+
+// The Sun must be this far below the horizon (civil twilight ended), radians.
+inline constexpr double kDarkSunAltitude = -6.0 / 180 * 3.141592653589793;
+
+// siteSky: the sky of `site` at centuries T; updates Jupiter's ephemeris in
+// work at T (the orbits of that instant).
+SiteSky siteSky(ProgramState& work, double centuries, const Site& site);
+
+}  // namespace galilean

@@ -1,0 +1,23 @@
+# The almanac: agreement with the animation, worked cases, visibility
+# formulas, and galilean-events itself (formats, bad input, iCalendar).
+galilean_test(almanac_tests
+  SOURCES almanac_agreement_test.cpp almanac_worked_cases_test.cpp almanac_visibility_test.cpp
+  LIBS galilean_almanac galilean_control)
+galilean_test(almanac_events_tool_test
+  SOURCES almanac_events_tool_test.cpp
+  LIBS galilean_events_tools galilean_control)
+target_compile_definitions(almanac_events_tool_test PRIVATE
+  GALILEAN_EVENTS_PROGRAM="$<TARGET_FILE:galilean-events>")
+add_dependencies(almanac_events_tool_test galilean-events)
+
+# The iCalendar output read back by a real parser (python3-icalendar). The
+# system's python3 first: Debian's packages install their modules for it,
+# whatever other python3 stands earlier on the PATH.
+find_program(GALILEAN_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(GALILEAN_PYTHON3 NAMES python3)
+if(GALILEAN_PYTHON3)
+  add_test(NAME almanac_ics_parses
+           COMMAND ${GALILEAN_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/almanac/check_ics.py
+                   $<TARGET_FILE:galilean-events> ${PROJECT_SOURCE_DIR}/sample)
+  set_tests_properties(almanac_ics_parses PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()

@@ -1,0 +1,268 @@
+// galilean-events as a program: the CSV and text forms, the optional fields
+// of GRS.TXT (and the main program reading the same file as before), and bad
+// input, each with one message and its status, and nothing on standard output.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/console_inspection.h"
+#include "control/configuration.h"
+#include "control/start_up_values.h"
+#include "events_options.h"
+
+namespace galilean::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class EventsTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "galilean-events-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    writeGrs("88\n");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    resetConsole();
+  }
+  void writeGrs(const std::string& contents) const { std::ofstream(folder_ / "GRS.TXT", std::ios::binary) << contents; }
+  void removeGrs() const { fs::remove(folder_ / "GRS.TXT"); }
+
+  ToolRun run(const std::string& arguments) const {
+    const std::string command = std::string("'") + GALILEAN_EVENTS_PROGRAM + "' --dir '" + folder_.string() + "' " +
+                                arguments + " >'" + (folder_ / "out").string() + "' 2>'" +
+                                (folder_ / "err").string() + "'";
+    ToolRun result;
+    const int raw = std::system(command.c_str());
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = slurp(folder_ / "out");
+    result.err = slurp(folder_ / "err");
+    return result;
+  }
+  fs::path folder_;
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> all;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) all.push_back(line);
+  return all;
+}
+
+TEST_F(EventsTool, CsvRowsAreWellFormedSortedAndPaired) {
+  const ToolRun csv = run("--from 12,23,2026,10.00 --days 7 --format csv");
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = lines(csv.out);
+  ASSERT_GT(rows.size(), 60u);  // about 30 phenomena and 17 Red Spot transits a week
+  EXPECT_EQ(rows[0], "utc,body,event,edge,observable");
+  const std::regex row(
+      R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ,(Io|Europa|Ganymede|Callisto),(occultation|transit|eclipse|shadow transit),(begins|ends),(yes|no)$|^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ,Red Spot,central meridian,crosses,yes$)");
+  std::map<std::string, int> open;  // body and event: begins minus ends so far
+  int hidden = 0;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_TRUE(std::regex_match(rows[i], row)) << rows[i];
+    if (i > 1) {
+      EXPECT_LE(rows[i - 1].substr(0, 20), rows[i].substr(0, 20)) << "not sorted at row " << i;
+    }
+    const auto fields = rows[i].substr(21);
+    const std::size_t edge = fields.find(",begins,");
+    const std::size_t end = fields.find(",ends,");
+    if (edge != std::string::npos) ++open[fields.substr(0, edge)];
+    if (end != std::string::npos) --open[fields.substr(0, end)];
+    hidden += rows[i].ends_with(",no") ? 1 : 0;
+  }
+  for (const auto& [what, balance] : open) EXPECT_EQ(balance, 0) << what;
+  EXPECT_GT(hidden, 0);  // some eclipse edges fall while the moon is occulted
+  // Io is in eclipse at 10:00: listed with its real start.
+  EXPECT_LT(rows[1].substr(0, 20), "2026-12-23T10:00:00Z");
+  EXPECT_NE(rows[1].find(",Io,eclipse,begins,"), std::string::npos) << rows[1];
+
+  // The text table lists the same events at the same seconds.
+  const ToolRun text = run("--from 12,23,2026,10.00 --days 7");
+  ASSERT_EQ(text.status, 0) << text.err;
+  const auto table = lines(text.out);
+  std::vector<std::string> times;
+  const std::regex tableRow(R"(^(\d{4}-\d\d-\d\d)  (\d\d:\d\d:\d\d)  (.+)$)");
+  for (const std::string& line : table) {
+    std::smatch m;
+    if (std::regex_match(line, m, tableRow)) times.push_back(m[1].str() + "T" + m[2].str() + "Z");
+  }
+  ASSERT_EQ(times.size(), rows.size() - 1);
+  for (std::size_t i = 0; i < times.size(); ++i) EXPECT_EQ(times[i], rows[i + 1].substr(0, 20));
+  EXPECT_NE(text.out.find("Io reappears from eclipse"), std::string::npos);
+  EXPECT_NE(text.out.find("not observable: Io behind Jupiter"), std::string::npos);
+  EXPECT_NE(text.out.find("Red Spot on the central meridian"), std::string::npos);
+}
+
+TEST_F(EventsTool, SiteAddsAltitudeAndDarkness) {
+  const ToolRun csv = run("--from 12,23,2026 --days 2 --format csv --site 52,4.9 --moon io --kind transit,spot");
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto rows = lines(csv.out);
+  ASSERT_GT(rows.size(), 4u);
+  EXPECT_EQ(rows[0], "utc,body,event,edge,observable,altitude");
+  const std::regex row(R"(^[^,]+,(Io,transit,(begins|ends)|Red Spot,central meridian,crosses),(yes|no),-?\d+\.\d$)");
+  int yes = 0;
+  int no = 0;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_TRUE(std::regex_match(rows[i], row)) << rows[i];
+    const double altitude = std::stod(rows[i].substr(rows[i].rfind(',') + 1));
+    const bool observable = rows[i].find(",yes,") != std::string::npos;
+    if (altitude <= 0) {
+      EXPECT_FALSE(observable) << rows[i];
+    }
+    (observable ? yes : no) += 1;
+  }
+  EXPECT_GT(yes, 0);
+  EXPECT_GT(no, 0);
+}
+
+// The longitude alone and the longitude with a drift of 0 give the same
+// table; a drift moves the Red Spot's transits and nothing else.
+TEST_F(EventsTool, GrsOptionalFields) {
+  const std::string arguments = "--from 12,23,2026 --days 3 --format csv";
+  const ToolRun plain = run(arguments);
+  writeGrs("88,0,11,1,2026\n");
+  const ToolRun still = run(arguments);
+  writeGrs("88\n1.2\n11,1,2026\n");
+  const ToolRun drifting = run(arguments);
+  ASSERT_EQ(plain.status, 0);
+  ASSERT_EQ(still.status, 0);
+  ASSERT_EQ(drifting.status, 0) << drifting.err;
+  EXPECT_EQ(plain.out, still.out);
+  EXPECT_NE(plain.out, drifting.out);
+  const auto a = lines(plain.out);
+  const auto b = lines(drifting.out);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].find("Red Spot") == std::string::npos) {
+      EXPECT_EQ(a[i], b[i]);
+    }
+
+  // The main program reads the first field as it always has.
+  for (const char* contents : {"88\n", "88,1.2,11,1,2026\n", "88\n1.2\n11,1,2026\n"}) {
+    writeGrs(contents);
+    std::ofstream(folder_ / "EYEPIECE.TXT") << "1\nA,50,20\n";
+    std::ofstream(folder_ / "OBJFL.TXT") << "80\n";
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder_);
+    auto state = std::make_unique<ProgramState>();
+    setStartUpValues(*state);
+    readConfiguration(*state);
+    fs::current_path(previous);
+    EXPECT_FALSE(programEnding()) << contents;
+    EXPECT_EQ(state->grsLongitude, 88 * state->kDegToRad) << contents;
+    resetConsole();
+  }
+}
+
+TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
+  struct Case {
+    std::string arguments;
+    std::string grs;  // "" leaves 88; "-" removes the file
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--from 13,1,2026", "", 2, "is not a calendar date"},
+      {"--from 2,29,2027", "", 2, "is not a calendar date"},
+      {"--from 12/23/2026", "", 2, "does not parse"},
+      {"--from 12,23,2026,25.00", "", 2, "does not parse"},
+      {"--from 12,23,2026,12.60", "", 2, "does not parse"},
+      {"--from tomorrow", "", 2, "does not parse"},
+      {"--from 1,1,10000", "", 2, "outside 1 to 9999"},
+      {"--moon pluto", "", 2, "unknown moon \"pluto\""},
+      {"--kind flare", "", 2, "unknown kind \"flare\""},
+      {"--days -1", "", 2, "outside the span allowed"},
+      {"--days 0", "", 2, "outside the span allowed"},
+      {"--days 1e9", "", 2, "outside the span allowed"},
+      {"--days seven", "", 2, "is not a number"},
+      {"--site 91,0", "", 2, "latitude 91 is outside -90 to 90"},
+      {"--site 45", "", 2, "does not parse"},
+      {"--format xml", "", 2, "unknown format \"xml\""},
+      {"--days", "", 2, "--days needs a value"},
+      {"--days 3 --days 4", "", 2, "--days given twice"},
+      {"--colour red", "", 2, "unknown argument \"--colour\""},
+      {"--from 12,23,2026", "-", 1, "File not found: GRS.TXT"},
+      {"--from 12,23,2026", " \n", 1, "Input past end of file: GRS.TXT"},
+      {"--from 12,23,2026", "88,1.2\n", 2, "the drift needs the date"},
+      {"--from 12,23,2026", "88,fast,11,1,2026\n", 2, "the drift \"fast\" is not a number"},
+      {"--from 12,23,2026", "88,1.2,11,31,2026\n", 2, "the date of the measurement"},
+  };
+  for (const Case& c : cases) {
+    if (c.grs == "-") {
+      removeGrs();
+    } else {
+      writeGrs(c.grs.empty() ? "88\n" : c.grs);
+    }
+    const ToolRun result = run(c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.arguments << " / " << c.grs;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.arguments << ": " << result.err;
+    // The message, and the usage line after a bad command line.
+    EXPECT_EQ(lines(result.err).size(), c.status == 2 && c.grs.empty() ? 2u : 1u) << result.err;
+    EXPECT_TRUE(result.out.empty()) << c.arguments;
+  }
+}
+
+TEST_F(EventsTool, HelpAndDefaults) {
+  const ToolRun help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: galilean-events"), std::string::npos);
+  // Without --from the span starts now, from the computer's clock; a week by default.
+  const ToolRun now = run("--format csv --kind spot");
+  ASSERT_EQ(now.status, 0) << now.err;
+  const auto rows = lines(now.out);
+  EXPECT_NEAR(static_cast<double>(rows.size() - 1), 7 * 24 / 9.925, 2.0);
+}
+
+TEST(EventsDates, ParseInTheMainProgramsOrder) {
+  struct Case {
+    const char* text;
+    double julianDay;
+  };
+  const Case cases[] = {
+      {"12,23,2026", 2461397.5},
+      {"12,23,2026,21.30", 2461397.5 + 21.5 / 24},
+      {"12,23,2026,21.3", 2461397.5 + 21.5 / 24},
+      {"12,23,2026,0.05", 2461397.5 + 5.0 / 1440},
+      {"2,29,2028", 2461830.5},
+      {"10,4,1582", 2299159.5},
+      {"10,15,1582", 2299160.5},
+  };
+  for (const Case& c : cases) {
+    double centuries = 0;
+    std::string problem;
+    ASSERT_TRUE(events::parseDate(c.text, centuries, problem)) << c.text << ": " << problem;
+    EXPECT_NEAR(centuries * 36525 + 2451545, c.julianDay, 1e-8) << c.text;
+  }
+  double centuries = 0;
+  std::string problem;
+  EXPECT_FALSE(events::parseDate("10,10,1582", centuries, problem));  // the days the Gregorian reform dropped
+}
+
+}  // namespace
+}  // namespace galilean::test

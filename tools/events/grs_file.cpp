@@ -1,0 +1,57 @@
+#include "grs_file.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "console/console.h"
+#include "console/text_files.h"
+#include "events_options.h"
+
+namespace galilean::events {
+
+int readRedSpot(const ProgramState& state, RedSpot& spot, std::string& problem) {
+  openText("GRS.TXT");
+  if (programEnding()) return kGrsFatal;
+  double longitude = readReal() * state.kDegToRad;
+  if (programEnding()) return kGrsFatal;
+  closeAll();
+  if (!(longitude >= 0)) longitude = constants::kDefaultGrsLongitude;
+  if (longitude > 2 * state.kPi) longitude = constants::kDefaultGrsLongitude;
+  spot = RedSpot{};
+  spot.longitude = longitude;
+
+  // The optional fields, by the same field reader.
+  std::ifstream file("GRS.TXT", std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  const std::string text = contents.str().substr(0, kMaxTextFileBytes);
+  TextFieldReader reader{text, 0};
+  std::vector<std::string> fields;
+  std::string field;
+  while (fields.size() < 5 && readField(reader, field)) fields.push_back(field);
+  if (fields.size() <= 1) return kGrsRead;
+  if (fields.size() < 5) {
+    problem = "GRS.TXT: the drift needs the date of the measurement after it (drift,M,D,YYYY)";
+    return kGrsBadField;
+  }
+  char* end = nullptr;
+  const double drift = std::strtod(fields[1].c_str(), &end);
+  if (fields[1].empty() || end != fields[1].c_str() + fields[1].size() || !std::isfinite(drift)) {
+    problem = "GRS.TXT: the drift \"" + fields[1] + "\" is not a number of degrees per 30 days";
+    return kGrsBadField;
+  }
+  double measured = 0;
+  std::string dateProblem;
+  if (!parseDate(fields[2] + "," + fields[3] + "," + fields[4], measured, dateProblem)) {
+    problem = "GRS.TXT: the date of the measurement: " + dateProblem;
+    return kGrsBadField;
+  }
+  spot.driftPerDay = drift / 30 * state.kDegToRad;
+  spot.measuredCenturies = measured;
+  return kGrsRead;
+}
+
+}  // namespace galilean::events

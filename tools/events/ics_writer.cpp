@@ -1,0 +1,108 @@
+// The iCalendar form (RFC 5545): one VEVENT per phenomenon, from its start to
+// its end, and one per Red Spot transit, at its instant.
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "event_writers.h"
+#include "utc_text.h"
+
+namespace galilean::events {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
+
+// A TEXT value with its backslashes, semicolons, commas and line ends escaped.
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == ';' || c == ',') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// One content line, folded so that no line is longer than 75 octets (a
+// continuation starts with a blank), ended by CR LF.
+void contentLine(std::string& out, const std::string& line) {
+  std::size_t at = 0;
+  std::size_t width = 75;
+  while (line.size() - at > width) {
+    out += line.substr(at, width) + "\r\n ";
+    at += width;
+    width = 74;
+  }
+  out += line.substr(at) + "\r\n";
+}
+
+std::string edgeNote(const AlmanacEvent& event, bool haveSite) {
+  std::string note = std::string(event.edge == kBegins ? "Begins " : event.edge == kEnds ? "Ends " : "At ") +
+                     clockText(utcTime(event.centuries)) + " UT";
+  if (haveSite) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, ", Jupiter's altitude %.1f degrees", event.sky.jupiterAltitude * kDegreesPerRadian);
+    note += buffer;
+  }
+  const std::string reason = hiddenReason(event, haveSite);
+  note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
+  return note;
+}
+
+std::string summary(const AlmanacEvent& event) {
+  if (event.body == kRedSpotBody) return "Red Spot on the central meridian";
+  return std::string(bodyName(event.body)) + " " + eventWord(event.kind);
+}
+
+std::string uid(const AlmanacEvent& event) {
+  std::string kind = eventWord(event.kind);
+  for (char& c : kind)
+    if (c == ' ') c = '-';
+  std::string body = bodyName(event.body);
+  for (char& c : body)
+    if (c == ' ') c = '-';
+  return body + "-" + kind + "-" + icsText(utcTime(event.begins)) + "@galilean-events";
+}
+
+}  // namespace
+
+std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
+  std::string out;
+  contentLine(out, "BEGIN:VCALENDAR");
+  contentLine(out, "VERSION:2.0");
+  contentLine(out, "PRODID:-//Galilean//galilean-events//EN");
+  contentLine(out, "CALSCALE:GREGORIAN");
+  contentLine(out, "METHOD:PUBLISH");
+  const std::string stamp = icsText(utcTime(span.stampCenturies));
+
+  std::map<std::tuple<int, int, double>, const AlmanacEvent*> endings;
+  for (const AlmanacEvent& event : almanac.events)
+    if (event.edge == kEnds) endings[{event.body, event.kind, event.centuries}] = &event;
+
+  for (const AlmanacEvent& event : almanac.events) {
+    if (event.edge == kEnds) continue;
+    contentLine(out, "BEGIN:VEVENT");
+    contentLine(out, "UID:" + uid(event));
+    contentLine(out, "DTSTAMP:" + stamp);
+    contentLine(out, "DTSTART:" + icsText(utcTime(event.begins)));
+    std::string description = edgeNote(event, span.haveSite);
+    if (event.edge == kBegins) {
+      contentLine(out, "DTEND:" + icsText(utcTime(event.ends)));
+      const auto ending = endings.find({event.body, event.kind, event.ends});
+      if (ending != endings.end()) description += " " + edgeNote(*ending->second, span.haveSite);
+    }
+    contentLine(out, "SUMMARY:" + escaped(summary(event)));
+    contentLine(out, "DESCRIPTION:" + escaped(description));
+    contentLine(out, "TRANSP:TRANSPARENT");
+    contentLine(out, "END:VEVENT");
+  }
+  contentLine(out, "END:VCALENDAR");
+  return out;
+}
+
+}  // namespace galilean::events

@@ -1,0 +1,93 @@
+// galilean-events: the moons' phenomena and the Red Spot's transits for a
+// span of days, as a table, CSV or iCalendar, on standard output.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "almanac/almanac.h"
+#include "console/console.h"
+#include "control/start_up_values.h"
+#include "event_writers.h"
+#include "events_options.h"
+#include "grs_file.h"
+
+namespace {
+
+int usageError(const std::string& problem) {
+  std::fprintf(stderr, "galilean-events: %s\nUsage: galilean-events [--dir DIR] [--from DATE] [--days N] "
+               "[--moon NAMES] [--kind KINDS] [--format text|csv|ics] [--site LAT,LON] (--help for more)\n",
+               problem.c_str());
+  return 2;
+}
+
+// The computer's clock as centuries from J2000.0 (the Unix epoch is JD 2440587.5).
+double nowCenturies() {
+  const double seconds = static_cast<double>(std::time(nullptr));
+  return (seconds / 86400 + 2440587.5 - galilean::constants::kJ2000) / galilean::constants::kDaysPerCentury;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace galilean;
+  events::EventsOptions options;
+  std::string problem;
+  if (!events::parseOptions(argc, argv, options, problem)) return usageError(problem);
+  if (options.help) {
+    std::fputs(events::kHelpText, stdout);
+    return 0;
+  }
+  if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) {
+    return usageError("cannot enter the folder " + options.folder + ": " + std::strerror(errno));
+  }
+
+  auto state = std::make_unique<ProgramState>();
+  setStartUpValues(*state);
+  RedSpot spot;
+  const int read = events::readRedSpot(*state, spot, problem);
+  if (read == events::kGrsFatal) return exitStatus();
+  if (read == events::kGrsBadField) {
+    std::fprintf(stderr, "galilean-events: %s\n", problem.c_str());
+    return 2;
+  }
+
+  const double now = nowCenturies();
+  AlmanacRequest request;
+  request.from = options.fromNow ? now : options.fromCenturies;
+  request.to = request.from + options.days / constants::kDaysPerCentury;
+  request.moons = options.moons;
+  request.kinds = options.kinds;
+  request.spot = spot;
+  request.haveSite = options.haveSite;
+  request.site.latitude = options.latitudeDegrees * state->kDegToRad;
+  request.site.eastLongitude = options.longitudeDegrees * state->kDegToRad;
+
+  auto almanac = std::make_unique<Almanac>();
+  buildAlmanac(*state, request, *almanac);
+
+  events::TableSpan span;
+  span.from = request.from;
+  span.to = request.to;
+  span.days = options.days;
+  span.spot = spot;
+  span.haveSite = options.haveSite;
+  span.latitudeDegrees = options.latitudeDegrees;
+  span.longitudeDegrees = options.longitudeDegrees;
+  span.stampCenturies = now;
+  std::string table;
+  switch (options.format) {
+    case events::Format::Text: table = events::textTable(*almanac, span); break;
+    case events::Format::Csv: table = events::csvTable(*almanac, span); break;
+    case events::Format::Ics: table = events::icsCalendar(*almanac, span); break;
+  }
+  if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "galilean-events: cannot write the table: %s\n", std::strerror(errno));
+    return 2;
+  }
+  return 0;
+}
