@@ -40,28 +40,30 @@ void readObjectiveFocalLength(ProgramState& state) {
   state.objectiveFocalLength = focalLength;
 }
 
+}  // namespace
+
 // GRS.TXT: degrees to radians with the stored kDegToRad. 0 to 360 degrees are
 // kept, both ends included (360 x kDegToRad is exactly kTwoPi); below 0, above
 // 360 or not a number gives 77 degrees.
-void readGrsLongitude(ProgramState& state) {
+double readGrsLongitude() {
   openText("GRS.TXT");
-  if (programEnding()) return;
-  double longitude = readReal() * state.kDegToRad;
-  if (programEnding()) return;
+  if (programEnding()) return 0;
+  double longitude = readReal() * constants::kDegToRad;
+  if (programEnding()) return 0;
   closeAll();
   if (!(longitude >= 0)) longitude = constants::kDefaultGrsLongitude;
-  if (longitude > 2 * state.kPi) longitude = constants::kDefaultGrsLongitude;
-  state.grsLongitude = longitude;
+  if (longitude > 2 * constants::kPi) longitude = constants::kDefaultGrsLongitude;
+  return longitude;
 }
-
-}  // namespace
 
 void readConfiguration(ProgramState& state) {
   readEyepieces(state);
   if (programEnding()) return;
   readObjectiveFocalLength(state);
   if (programEnding()) return;
-  readGrsLongitude(state);
+  const double longitude = readGrsLongitude();
+  if (programEnding()) return;
+  state.grsLongitude = longitude;
 }
 
 }  // namespace galilean

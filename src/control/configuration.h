@@ -13,4 +13,10 @@ namespace galilean {
 // is fatal (the console records the end); reading stops there.
 void readConfiguration(ProgramState& state);
 
+// GRS.TXT's first field, the spot's longitude in radians with its limits (77
+// degrees for a value below 0, above 360 or not a number). A missing or empty
+// file is fatal; the result is then 0. galilean-events reads the file's
+// further fields itself.
+double readGrsLongitude();
+
 }  // namespace galilean

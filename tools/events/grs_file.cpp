@@ -8,18 +8,14 @@
 
 #include "console/console.h"
 #include "console/text_files.h"
+#include "control/configuration.h"
 #include "events_options.h"
 
 namespace galilean::events {
 
 int readRedSpot(const ProgramState& state, RedSpot& spot, std::string& problem) {
-  openText("GRS.TXT");
+  const double longitude = readGrsLongitude();
   if (programEnding()) return kGrsFatal;
-  double longitude = readReal() * state.kDegToRad;
-  if (programEnding()) return kGrsFatal;
-  closeAll();
-  if (!(longitude >= 0)) longitude = constants::kDefaultGrsLongitude;
-  if (longitude > 2 * state.kPi) longitude = constants::kDefaultGrsLongitude;
   spot = RedSpot{};
   spot.longitude = longitude;
 
