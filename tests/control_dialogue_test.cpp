@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "console/utc_clock.h"
 #include "control/program_state.h"
 #include "control/program_steps.h"
 #include "control/start_dialogue.h"
@@ -198,7 +199,6 @@ const RefusedLine kRefusedDates[] = {
     {"1,1,2000,5", "too many fields"},
     {"a,b,c", "letters"},
     {"1,1,20x0", "a letter inside a number"},
-    {"", "an empty line"},
     {"1e999,1,2000", "beyond the range of a double"},
 };
 
@@ -215,6 +215,54 @@ TEST_F(StartDialogue, RefusedDateLinesAreAskedAgain) {
                 "TIME INCREMENT IN SECONDS: ?"},
                bad.label);
     EXPECT_EQ(2451545.0, state.julianDay) << bad.label;
+  }
+}
+
+// An empty line at the date prompt means today and at the time prompt the
+// current Universal Time, from the clock: the same Julian Day as typing that
+// date and clock number, and the prompts show nothing new. An empty
+// increment is still refused.
+TEST_F(StartDialogue, EmptyDateAndTimeLinesMeanNow) {
+  struct Case {
+    UtcInstant now;
+    const char* date;   // what one would type for that instant
+    const char* clock;
+    double julianDay;   // 0: compare with the typed session only
+  };
+  const Case cases[] = {
+      {{1, 1, 2000, 12, 0, 0, 0}, "1,1,2000", "12", 2451545.0},
+      {{12, 16, 1992, 0, 0, 0, 0}, "12,16,1992", "0", 2448972.5},
+      {{3, 20, 2026, 18, 30, 15, 7}, "3,20,2026", "18.301507", 0},
+      {{2, 29, 2024, 23, 59, 59, 99}, "2,29,2024", "23.595999", 0},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.date) + " " + c.clock;
+    resetConsole();
+    setStartUpValues(state);
+    headless::feedKeys({"D"});
+    headless::addLine(c.date);
+    headless::addLine(c.clock);
+    startDialogue(state);
+    const double typedDay = state.julianDay;
+
+    resetConsole();
+    setStartUpValues(state);
+    fixUtc(c.now);
+    headless::feedKeys({"D"});
+    headless::addLine("");
+    headless::addLine("");
+    headless::addLine("");
+    headless::addLine("60");
+    startDialogue(state);
+    releaseUtc();
+    EXPECT_EQ(typedDay, state.julianDay) << label;
+    if (c.julianDay != 0) {
+      EXPECT_EQ(c.julianDay, state.julianDay) << label;
+    }
+    expectRows({kTitleRow, "", "CHOOSE:", kMenuRow, "MO,DY,YR(4DIGIT): ?", "UT (HR.MISEHU)?",
+                "JD: " + numberText(typedDay), "", "TIME INCREMENT IN SECONDS: ?", "Redo from start",
+                "TIME INCREMENT IN SECONDS: ? 60", "", "WANT SOUTH POLE UP?"},
+               label);
   }
 }
 

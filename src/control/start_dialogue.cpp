@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "calendar/julian_day.h"
 #include "console/console.h"
+#include "console/typed_line.h"
+#include "console/utc_clock.h"
 
 namespace galilean {
 
@@ -37,13 +40,27 @@ void idleCount() {
 
 // "MO,DY,YR(4DIGIT): " and "UT (HR.MISEHU)", then the Julian Day of that
 // instant. The year is taken as typed, so two digits mean a year of the
-// first century; a fraction of the day number adds to the time.
+// first century; a fraction of the day number adds to the time. An empty
+// line means now, from the computer's clock in Universal Time: today's date
+// at the date prompt, the current time at the time prompt, the latter as
+// the clock number one would type, read exactly as if typed.
 void calendarEntry(ProgramState& state) {
-  if (!readNumbers("MO,DY,YR(4DIGIT): ",
-                   {&state.calendarMonth, &state.calendarDay, &state.calendarYear})) {
+  bool now = false;
+  if (!readNumbersOrEmpty("MO,DY,YR(4DIGIT): ",
+                          {&state.calendarMonth, &state.calendarDay, &state.calendarYear}, now)) {
     return;
   }
-  if (!readNumbers("UT (HR.MISEHU)", {&state.utClock})) return;
+  if (now) {
+    const UtcInstant today = currentUtc();
+    state.calendarMonth = today.month;
+    state.calendarDay = today.day;
+    state.calendarYear = today.year;
+  }
+  if (!readNumbersOrEmpty("UT (HR.MISEHU)", {&state.utClock}, now)) return;
+  if (now) {
+    double clock = 0;
+    if (parseTypedNumbers(clockNumberText(currentUtc()), std::span<double>(&clock, 1))) state.utClock = clock;
+  }
   calendarToJulian(state);
   writeText("JD: ");
   writeNumberLine(state.julianDay);
