@@ -9,6 +9,7 @@
 // galileanTest.frames(n) lets n polls find nothing (n frames drawn); when
 // nothing is queued, a poll waits instead of drawing a frame. The program
 // then stands still at exactly the state galilean-headless writes a PNG in.
+// ?test&now=M,D,YYYY,HH.MMSS fixes the clock, as galilean-headless --now does.
 'use strict';
 
 const GALILEAN_KEYBOARD_SLOTS = 16;  // the program's keyboard buffer
@@ -20,11 +21,13 @@ function createGalileanHost(canvas, options) {
   let wake = null;    // resolves the program's current wait
   const host = {
     testMode: !!options.testMode,
+    fixedNow: options.fixedNow || '',  // test mode: the clock behind the dialogue's "now"
     received: 0,      // entries queued so far
     blocked: false,   // the program waits for the page and nothing is queued
     firstWaitAt: 0,   // performance.now() of the first wait for a key
     frames: 0,        // polls answered
     hasEnded: false,
+    log: [],          // test mode: every entry queued, a keystroke code or {frames: n}
 
     putRows(heap, address, firstRow, lastRow) {
       const bytes = new Uint8ClampedArray(heap.buffer, address + firstRow * 640 * 4, (lastRow - firstRow) * 640 * 4);
@@ -68,11 +71,13 @@ function createGalileanHost(canvas, options) {
     // from a typed line (kept until the program takes it).
     push(code, held) {
       if (!held && queue.length >= GALILEAN_MAX_QUEUED_KEYS) return;
+      if (host.testMode) host.log.push(code);
       queue.push({ code, held: !!held });
       host.wakeProgram();
     },
 
     pushIdle(count) {
+      if (host.testMode) host.log.push({ frames: count });
       for (let i = 0; i < count; ++i) queue.push({ idle: true });
       host.wakeProgram();
     },

@@ -16,6 +16,7 @@ const page = {
   messages: document.getElementById('messages'),
   line: document.getElementById('line'),
   testMode: new URLSearchParams(location.search).has('test'),
+  fixedNow: new URLSearchParams(location.search).get('now'),
 };
 
 function storedFile(name) {
@@ -78,6 +79,7 @@ function toggleFullScreen() {
 // --- the program ------------------------------------------------------------
 const host = createGalileanHost(page.canvas, {
   testMode: page.testMode,
+  fixedNow: page.testMode ? page.fixedNow : '',
   onEnded(status) {
     setStatus(status === 0 ? 'ended' : 'ended with an error');
     page.ended.hidden = false;

@@ -28,6 +28,7 @@
 
 #include "console/console.h"
 #include "console/console_backend.h"
+#include "console/utc_clock.h"
 
 namespace galilean::backend {
 namespace {
@@ -53,6 +54,13 @@ EM_JS(int, galileanTakeKey, (int waiting, int buffered), {
   return Module.galilean.takeKey(waiting != 0, buffered);
 });
 EM_JS(void, galileanEnded, (int status), { Module.galilean.ended(status); });
+// The page's fixed "now" (M,D,YYYY,HH.MMSS) into text, when it has one (tests).
+EM_JS(int, galileanFixedNow, (char* text, int size), {
+  const now = Module.galilean.fixedNow;
+  if (!now) return 0;
+  stringToUTF8(now, text, size);
+  return 1;
+});
 EM_ASYNC_JS(void, galileanWaitTurn, (int waiting), { await Module.galilean.waitTurn(waiting != 0); });
 
 namespace galilean::backend {
@@ -106,6 +114,11 @@ void takeKeys(bool waiting) {
 void open() {
   if (b.opened) return;
   b.opened = true;
+  std::array<char, 64> now{};
+  UtcInstant fixed;
+  if (galileanFixedNow(now.data(), static_cast<int>(now.size())) != 0 && parseUtcInstant(now.data(), fixed)) {
+    fixUtc(fixed);
+  }
   for (std::size_t i = 0; i < b.palette.size(); ++i) {
     const std::uint32_t rgb = kVgaPalette[i];
     // Canvas pixels are bytes R, G, B, A in memory: little-endian words.
