@@ -11,7 +11,7 @@
 // writes its PNG.
 'use strict';
 
-const test = require('node:test');
+const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -21,8 +21,8 @@ const { _keyDefinitions: KEY_DEFINITIONS } = require('puppeteer-core/lib/cjs/pup
 const web = require('./browser');
 
 let session;
-test.before(async () => { session = await web.startBrowser(); });
-test.after(async () => { await session.close(); });
+before(async () => { session = await web.startBrowser(); });
+after(async () => { await session.close(); });
 
 const START = [{ key: ['D'] }, { type: '12,16,1992' }, { type: '0' }, { type: '3600' }];
 
