@@ -143,6 +143,9 @@ void wait() {
   }
 }
 
+// resetConsole: the next picture is sent whole.
+void reset() { b.repaintAll = true; }
+
 void close() {
   if (b.opened) present();  // the last picture stays on the page
   galileanEnded(exitStatus());
