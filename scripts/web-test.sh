@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The browser tests of the web edition: builds the site (scripts/web.sh
-# --no-serve) and galilean-headless (in build/, for the expected pictures),
-# installs the tests' npm packages from their lock file, and runs
-# tests/web/run.js in Debian's Chromium.
+# The web edition's tests: builds the site and the core's unit tests for
+# Node (scripts/web.sh --no-serve) and runs those with CTest; builds
+# galilean-headless (in build/, for the expected pictures), installs the
+# browser tests' npm packages from their lock file, and runs tests/web/run.js
+# in Debian's Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-GALILEAN_WERROR=ON bash scripts/web.sh --no-serve
+GALILEAN_WERROR=ON GALILEAN_WEB_TESTS=ON bash scripts/web.sh --no-serve
+ctest --test-dir build-web --output-on-failure -j"$(nproc)"
 
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGALILEAN_WERROR=ON >/dev/null

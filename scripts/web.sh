@@ -5,7 +5,8 @@
 # (index.html), and serves that folder on http://127.0.0.1:8000/.
 #   bash scripts/web.sh             build and serve (Ctrl+C stops the server)
 #   bash scripts/web.sh --no-serve  only build
-# GALILEAN_WERROR=ON makes warnings stop the build (the test script sets it).
+# GALILEAN_WERROR=ON makes warnings stop the build; GALILEAN_WEB_TESTS=ON also
+# builds the unit tests for Node (scripts/web-test.sh sets both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,7 +42,8 @@ if [ -n "$cache" ] && [ ! -w "$cache" ]; then
   export EM_FROZEN_CACHE=1
 fi
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGALILEAN_WERROR="${GALILEAN_WERROR:-OFF}" >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGALILEAN_WERROR="${GALILEAN_WERROR:-OFF}" \
+  -DGALILEAN_WEB_TESTS="${GALILEAN_WEB_TESTS:-OFF}" >/dev/null
 cmake --build build-web -j"$(nproc)"
 wasm=$(stat -c %s build-web/site/galilean.wasm)
 js=$(stat -c %s build-web/site/galilean.js)

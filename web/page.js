@@ -139,7 +139,10 @@ window.addEventListener('keydown', (event) => {
 });
 
 for (const button of document.querySelectorAll('#touch-keys button')) {
-  button.addEventListener('click', () => host.push(Number(button.dataset.key), false));
+  button.addEventListener('click', () => {
+    host.push(Number(button.dataset.key), false);
+    button.blur();  // so the keyboard's Enter and Space go to the program, not the button
+  });
 }
 
 // A typed line: its printable characters, at most as many as the program

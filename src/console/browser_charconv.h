@@ -18,11 +18,12 @@ namespace std {
 
 // scientific or fixed, with the given count of digits after the point.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
-  char buffer[400];
-  const int length = std::snprintf(buffer, sizeof buffer, format == chars_format::fixed ? "%.*f" : "%.*e",
-                                   precision, value);
-  if (length < 0 || length >= int(sizeof buffer) || length > last - first) return {last, errc::value_too_large};
-  std::memcpy(first, buffer, static_cast<std::size_t>(length));
+  const char* const pattern = format == chars_format::fixed ? "%.*f" : "%.*e";
+  const int length = std::snprintf(nullptr, 0, pattern, precision, value);
+  if (length < 0 || length > last - first) return {last, errc::value_too_large};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');  // room for the C string's end
+  std::snprintf(text.data(), text.size(), pattern, precision, value);
+  std::memcpy(first, text.data(), static_cast<std::size_t>(length));
   return {first + length, errc()};
 }
 
