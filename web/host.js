@@ -16,7 +16,7 @@ const GALILEAN_KEYBOARD_SLOTS = 16;  // the program's keyboard buffer
 const GALILEAN_MAX_QUEUED_KEYS = 64;  // key presses held beyond that are dropped
 
 function createGalileanHost(canvas, options) {
-  const context = canvas.getContext('2d', { alpha: false });
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const queue = [];   // entries {code, held}, or {idle: true} in test mode
   let wake = null;    // resolves the program's current wait
   const host = {

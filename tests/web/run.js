@@ -164,6 +164,46 @@ async function expectSameAsLog(tab, label) {
   return log;
 }
 
+// The keystrokes the page makes of key events: those of the window (one
+// character for a text key; 27, 13, 8, 9; 0 and the PC scan code, here
+// 256 + the code, for function and cursor keys), none for modifiers alone
+// or shortcuts.
+test('keys: the same keystrokes as the window', async () => {
+  const tab = await web.openPage(session);
+  const scan = (code) => 256 + code;
+  const cases = [
+    ['Escape', 27], ['Enter', 13], ['NumpadEnter', 13], ['Backspace', 8], ['Tab', 9], [' ', 32],
+    ['F1', scan(59)], ['F5', scan(63)], ['F10', scan(68)], ['F11', scan(133)], ['F12', scan(134)],
+    ['Home', scan(71)], ['ArrowUp', scan(72)], ['PageUp', scan(73)], ['ArrowLeft', scan(75)],
+    ['ArrowRight', scan(77)], ['End', scan(79)], ['ArrowDown', scan(80)], ['PageDown', scan(81)],
+    ['Insert', scan(82)], ['Delete', scan(83)],
+    ['a', 97], ['Z', 90], ['7', 55], ['#', 35], ['~', 126],
+    // The keypad without Num Lock: cursor keys (its 5 is none).
+    ['Numpad8', scan(72)], ['Numpad0', scan(82)], ['Numpad5', null],
+    ['Shift', null], ['Control', null], ['Alt', null], ['Meta', null], ['CapsLock', null],
+  ];
+  const want = [];
+  for (const [name, code] of cases) {
+    await tab.page.keyboard.press(name);
+    if (code !== null) want.push(code);
+  }
+  // With Shift the layout's character; Ctrl with a letter is a shortcut, no keystroke.
+  await tab.page.keyboard.down('Shift');
+  await tab.page.keyboard.press('KeyB');
+  await tab.page.keyboard.press('Digit1');
+  await tab.page.keyboard.press('Numpad8');  // the keypad's digit, as with Num Lock
+  await tab.page.keyboard.up('Shift');
+  want.push(66, 33, 56);
+  await tab.page.keyboard.down('Control');
+  await tab.page.keyboard.press('KeyC');
+  await tab.page.keyboard.up('Control');
+  await tab.page.waitForFunction((count) => galileanTest.host.log.length >= count, { timeout: 3000 }, want.length)
+    .catch(() => {});
+  assert.deepEqual(await tab.page.evaluate(() => galileanTest.host.log), want);
+  assert.deepEqual(tab.errors, []);
+  await tab.context.close();
+});
+
 test('bad input: every key of the keyboard, one frame after each', async () => {
   const tab = await web.openPage(session);
   for (const step of [...START, { key: ['n'] }]) await web.runStep(tab, step);
