@@ -36,9 +36,15 @@ function storeFile(name, text) {
   }
 }
 
+// The sample file, or null when it cannot be had: then the program finds no
+// file and says so ("File not found: ...").
 async function sampleFile(name) {
-  const response = await fetch('sample/' + name, { cache: 'no-cache' });
-  return response.ok ? response.text() : '';
+  try {
+    const response = await fetch('sample/' + name, { cache: 'no-cache' });
+    return response.ok ? await response.text() : null;
+  } catch (error) {
+    return null;
+  }
 }
 
 // The three files as the program will read them: the stored edit, or the sample.
@@ -95,7 +101,7 @@ window.Module = {
   preRun: [() => {
     Module.addRunDependency('galilean-configuration');
     configuration.then((files) => {
-      for (const [name, text] of files) Module.FS.writeFile(name, text);
+      for (const [name, text] of files) if (text !== null) Module.FS.writeFile(name, text);
       Module.removeRunDependency('galilean-configuration');
     });
   }],
@@ -164,7 +170,7 @@ document.getElementById('restart').addEventListener('click', restart);
 document.getElementById('restart-top').addEventListener('click', restart);
 
 configuration.then((files) => {
-  for (const [name, text] of files) document.getElementById('file-' + name).value = text;
+  for (const [name, text] of files) document.getElementById('file-' + name).value = text === null ? '' : text;
 });
 
 document.getElementById('apply').addEventListener('click', () => {

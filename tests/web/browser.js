@@ -58,9 +58,10 @@ async function startBrowser() {
 }
 
 // A page of its own (own local storage) in test mode, with its errors collected.
-async function openPage(session, query = `?test&now=${TEST_NOW}`, context = null) {
-  const ctx = context || await session.browser.createBrowserContext();
+async function openPage(session, query = `?test&now=${TEST_NOW}`, prepare = null) {
+  const ctx = await session.browser.createBrowserContext();
   const page = await ctx.newPage();
+  if (prepare) await prepare(page);
   await page.setViewport({ width: 1400, height: 1100 });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));

@@ -113,6 +113,15 @@ test('config: an emptied OBJFL.TXT gives its fatal message and the ended state',
   await tab.context.close();
 });
 
+test('config: a sample file the page cannot fetch gives "File not found"', async () => {
+  const tab = await web.openPage(session, '?test', async (page) => {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => (request.url().endsWith('/sample/GRS.TXT') ? request.abort() : request.continue()));
+  });
+  assert.equal(await endedMessages(tab), 'File not found: GRS.TXT\n');
+  await tab.context.close();
+});
+
 test('ending: Q and the Julian Day path end in the ended state, with the conversion on the page', async () => {
   const tab = await web.openPage(session);
   await web.pressKey(tab, 'q');
