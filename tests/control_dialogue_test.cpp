@@ -266,6 +266,51 @@ TEST_F(StartDialogue, EmptyDateAndTimeLinesMeanNow) {
   }
 }
 
+// Midnight passes while the time line is typed: with both lines empty the
+// date and the time come from one reading of the clock (the new day), with
+// a typed time the date stays the day the date line was read.
+struct ClockTurn {
+  std::vector<std::string> keys;
+  std::size_t next = 0;
+  std::size_t turnAt = 0;  // the clock turns to the next instant before this key
+  UtcInstant after;
+};
+
+void clockTurningDriver(void* context, bool) {
+  auto& turn = *static_cast<ClockTurn*>(context);
+  if (waitingKeys() > 0) return;
+  if (turn.next == turn.keys.size()) {
+    requestEnd(0);
+    return;
+  }
+  if (turn.next == turn.turnAt) fixUtc(turn.after);
+  pushKey(turn.keys[turn.next++]);
+}
+
+TEST_F(StartDialogue, NowAcrossMidnightTakesDateAndTimeFromOneReading) {
+  struct Case {
+    const char* time;  // the time line, "" for now
+    double julianDay;
+  };
+  // 1999 December 31, 23:59:59 turns into 2000 January 1, 12:00:00 (JD 2451545).
+  const Case cases[] = {{"", 2451545.0}, {"6", 2451543.75}};
+  for (const Case& c : cases) {
+    resetConsole();
+    setStartUpValues(state);
+    fixUtc({12, 31, 1999, 23, 59, 59, 0});
+    ClockTurn turn;
+    turn.keys = {"D", "\r"};
+    for (const char* p = c.time; *p != '\0'; ++p) turn.keys.emplace_back(1, *p);
+    turn.keys.emplace_back("\r");
+    turn.turnAt = 2;  // after the empty date line
+    turn.after = {1, 1, 2000, 12, 0, 0, 0};
+    headless::setDriver(clockTurningDriver, &turn);
+    startDialogue(state);
+    releaseUtc();
+    EXPECT_EQ(c.julianDay, state.julianDay) << "time line \"" << c.time << "\"";
+  }
+}
+
 TEST_F(StartDialogue, RefusedTimeAndIncrementLinesAreAskedAgain) {
   headless::addKeys("D");
   headless::addLine("1,1,2000");

@@ -38,28 +38,35 @@ void idleCount() {
   (void)counted;
 }
 
+// The calendar date of an instant of the computer's clock.
+void setDateFromClock(ProgramState& state, const UtcInstant& instant) {
+  state.calendarMonth = instant.month;
+  state.calendarDay = instant.day;
+  state.calendarYear = instant.year;
+}
+
 // "MO,DY,YR(4DIGIT): " and "UT (HR.MISEHU)", then the Julian Day of that
 // instant. The year is taken as typed, so two digits mean a year of the
 // first century; a fraction of the day number adds to the time. An empty
 // line means now, from the computer's clock in Universal Time: today's date
 // at the date prompt, the current time at the time prompt, the latter as
-// the clock number one would type, read exactly as if typed.
+// the clock number one would type, read exactly as if typed. When both are
+// empty, both come from the clock as it stands at the time prompt, so a
+// midnight passing between the two lines cannot put the time on the wrong day.
 void calendarEntry(ProgramState& state) {
-  bool now = false;
+  bool dateNow = false;
   if (!readNumbersOrEmpty("MO,DY,YR(4DIGIT): ",
-                          {&state.calendarMonth, &state.calendarDay, &state.calendarYear}, now)) {
+                          {&state.calendarMonth, &state.calendarDay, &state.calendarYear}, dateNow)) {
     return;
   }
-  if (now) {
-    const UtcInstant today = currentUtc();
-    state.calendarMonth = today.month;
-    state.calendarDay = today.day;
-    state.calendarYear = today.year;
-  }
-  if (!readNumbersOrEmpty("UT (HR.MISEHU)", {&state.utClock}, now)) return;
-  if (now) {
+  if (dateNow) setDateFromClock(state, currentUtc());
+  bool timeNow = false;
+  if (!readNumbersOrEmpty("UT (HR.MISEHU)", {&state.utClock}, timeNow)) return;
+  if (timeNow) {
+    const UtcInstant now = currentUtc();
+    if (dateNow) setDateFromClock(state, now);
     double clock = 0;
-    if (parseTypedNumbers(clockNumberText(currentUtc()), std::span<double>(&clock, 1))) state.utClock = clock;
+    if (parseTypedNumbers(clockNumberText(now), std::span<double>(&clock, 1))) state.utClock = clock;
   }
   calendarToJulian(state);
   writeText("JD: ");
