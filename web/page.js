@@ -62,16 +62,18 @@ function setStatus(text) {
 }
 
 // --- the screen -------------------------------------------------------------
-// The largest whole multiple of 640x480 in device pixels that fits; below 1x
-// the largest 4:3 fit.
+// The largest whole multiple of 640x480 in device pixels that fits, so every
+// pixel of the screen is the same square of the display's pixels; where that
+// would be smaller than one page pixel per pixel (a phone's dense display),
+// the largest 4:3 fit instead, still sampled nearest-neighbour.
 function fitScreen() {
   const ratio = window.devicePixelRatio || 1;
-  const width = page.stage.clientWidth * ratio;
-  const height = page.stage.clientHeight * ratio;
-  let scale = Math.floor(Math.min(width / 640, height / 480));
-  if (scale < 1) scale = Math.min(width / 640, height / 480);
-  page.canvas.style.width = (640 * scale / ratio) + 'px';
-  page.canvas.style.height = (480 * scale / ratio) + 'px';
+  const width = page.stage.clientWidth;
+  const height = page.stage.clientHeight;
+  const whole = Math.floor(Math.min(width * ratio / 640, height * ratio / 480));
+  const scale = whole >= ratio ? whole / ratio : Math.min(width / 640, height / 480);
+  page.canvas.style.width = (640 * scale) + 'px';
+  page.canvas.style.height = (480 * scale) + 'px';
 }
 new ResizeObserver(fitScreen).observe(page.stage);
 window.addEventListener('resize', fitScreen);
@@ -106,6 +108,10 @@ window.Module = {
     });
   }],
   onRuntimeInitialized() { setStatus('running'); },
+  onAbort(what) {  // a fault inside the program: say so rather than freeze
+    showMessage('The program stopped: ' + what);
+    host.ended(1);
+  },
 };
 
 const program = document.createElement('script');

@@ -278,6 +278,15 @@ test('bad input: resizing the page during the animation', async () => {
   await tab.page.setViewport({ width: 1400, height: 1250 });
   await new Promise((resolve) => setTimeout(resolve, 100));
   assert.equal(await tab.page.$eval('#screen', (c) => c.getBoundingClientRect().width), 1280, '2x when it fits');
+  // A phone's dense display: the width of the page, not one display pixel a pixel.
+  await tab.page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(await tab.page.$eval('#screen', (c) => c.getBoundingClientRect().width), 390, 'a phone');
+  // 1.5 display pixels a page pixel: a whole 2 display pixels a pixel.
+  await tab.page.setViewport({ width: 1000, height: 800, deviceScaleFactor: 1.5 });
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(Math.round(await tab.page.$eval('#screen', (c) => c.getBoundingClientRect().width * 1.5)), 1280,
+    'whole display pixels');
   assert.deepEqual(tab.errors, []);
   await tab.context.close();
 });
