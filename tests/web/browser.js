@@ -155,6 +155,24 @@ function pictureDifference(got, want) {
     `headless ${want.readUInt32LE(first * 4).toString(16)}`;
 }
 
+// Equal pictures, or a failure that names the count of differing pixels and
+// the first, and leaves both pictures (and the script) in a folder to look at.
+function expectSamePicture(assert, got, want, label, script) {
+  const difference = pictureDifference(got, want);
+  if (difference !== '') {
+    const folder = path.join(os.tmpdir(), 'galilean-web-failures');
+    fs.mkdirSync(folder, { recursive: true });
+    const base = path.join(folder, label.replace(/[^A-Za-z0-9]+/g, '_'));
+    for (const [suffix, data] of [['page', got], ['headless', want]]) {
+      const png = new PNG({ width: 640, height: 480 });
+      data.copy(png.data);
+      fs.writeFileSync(`${base}.${suffix}.png`, PNG.sync.write(png));
+    }
+    fs.writeFileSync(`${base}.script`, script);
+    assert.fail(`${label}: ${difference} (pictures in ${base}.page.png and .headless.png)`);
+  }
+}
+
 // Runs the steps in the page and compares every png step with the headless picture.
 async function expectSameSession(assert, tab, steps, folder = SAMPLE) {
   const want = headlessPictures(steps, folder);
@@ -162,7 +180,7 @@ async function expectSameSession(assert, tab, steps, folder = SAMPLE) {
   for (const step of steps) {
     if (step.png) {
       const got = await canvasPixels(tab);
-      assert.equal(pictureDifference(got, want[step.png]), '', `picture ${step.png}`);
+      expectSamePicture(assert, got, want[step.png], `picture ${step.png}`, scriptOf(steps));
       ++compared;
     } else {
       await runStep(tab, step);
@@ -174,5 +192,5 @@ async function expectSameSession(assert, tab, steps, folder = SAMPLE) {
 
 module.exports = {
   TEST_NOW, SAMPLE, SITE, HEADLESS, NAMED_KEYS, scriptToken, startBrowser, openPage, settle, pressKey, runStep,
-  headlessPictures, canvasPixels, pictureDifference, expectSameSession, scriptOf,
+  headlessPictures, canvasPixels, pictureDifference, expectSamePicture, expectSameSession, scriptOf,
 };

@@ -160,16 +160,7 @@ async function expectSameAsLog(tab, label) {
   tab.sent = log.length;  // each entry counts once in the page's received count
   const got = await web.canvasPixels(tab);
   const want = web.headlessPictures([...stepsOfLog(log), { png: 'last.png' }]);
-  if (process.env.GALILEAN_WEB_DEBUG) {
-    fs.writeFileSync('/tmp/' + label.replace(/\W/g, '_') + '.script', web.scriptOf([...stepsOfLog(log), { png: 'last.png' }]));
-    const { PNG } = require('pngjs');
-    for (const [name, data] of [['page', got], ['headless', want['last.png']]]) {
-      const png = new PNG({ width: 640, height: 480 });
-      data.copy(png.data);
-      fs.writeFileSync(`/tmp/${name}.png`, PNG.sync.write(png));
-    }
-  }
-  assert.equal(web.pictureDifference(got, want['last.png']), '', label);
+  web.expectSamePicture(assert, got, want['last.png'], label, web.scriptOf([...stepsOfLog(log), { png: 'last.png' }]));
   return log;
 }
 
