@@ -10,7 +10,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev python3-icalendar
   xvfb xdotool x11-apps imagemagick
+  emscripten chromium nodejs
 )
+command -v npm >/dev/null 2>&1 || packages+=(npm)  # a nodejs from elsewhere brings its own npm
 
 missing=()
 for p in "${packages[@]}"; do

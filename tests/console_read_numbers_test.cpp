@@ -77,6 +77,39 @@ TEST_F(ReadNumbersTest, TypedLinesAreEchoedEditedAndRead) {
   }
 }
 
+// A caller may take an empty line (the start dialogue's "now"): it is told
+// so and the variables stay as they were; any other line is read as usual,
+// and a wrong one is still refused.
+TEST_F(ReadNumbersTest, AnEmptyLineCanBeTaken) {
+  struct Case {
+    std::vector<std::string> keys;
+    bool empty;
+    double want;
+    std::vector<std::string> rows;
+    const char* label;
+  };
+  const Case cases[] = {
+      {typed("\r"), true, -1, {"N?"}, "empty"},
+      {concat({typed("7"), {kBack}, typed("\r")}), true, -1, {"N?"}, "typed and taken back"},
+      {typed("7\r"), false, 7, {"N? 7"}, "a number"},
+      {typed("x\r\r"), true, -1, {"N? x", "Redo from start", "N?"}, "refused, then empty"},
+      {typed(" \r3\r"), false, 3, {"N?", "Redo from start", "N? 3"}, "a blank is not empty"},
+  };
+  for (const Case& c : cases) {
+    resetConsole();
+    headless::feedKeys(c.keys);
+    double value = -1;
+    bool empty = !c.empty;
+    ASSERT_TRUE(readNumbersOrEmpty("N", {&value}, empty)) << c.label;
+    EXPECT_EQ(c.empty, empty) << c.label;
+    EXPECT_EQ(c.want, value) << c.label;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(c.rows[i], textRow(static_cast<int>(i) + 1)) << c.label << ", row " << i + 1;
+    }
+    EXPECT_EQ(static_cast<int>(c.rows.size()) + 1, surface().cursorRow) << c.label;
+  }
+}
+
 TEST_F(ReadNumbersTest, BackspaceGoesBackAcrossAWrappedRow) {
   // "Increment? " fills columns 68-78; "1" lands in column 79, "2" in 80,
   // and the cursor wraps to row 11.

@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/console_inspection.h"
 #include "console/headless.h"
+#include "console/utc_clock.h"
 #include "control/program_state.h"
 #include "control/program_steps.h"
 #include "control/start_dialogue.h"
@@ -202,7 +203,6 @@ const RefusedLine kRefusedDates[] = {
     {"1,1,2000,5", "too many fields"},
     {"a,b,c", "letters"},
     {"1,1,20x0", "a letter inside a number"},
-    {"", "an empty line"},
     {"1e999,1,2000", "beyond the range of a double"},
 };
 
@@ -219,6 +219,99 @@ TEST_F(StartDialogue, RefusedDateLinesAreAskedAgain) {
                 "TIME INCREMENT IN SECONDS: ?"},
                bad.label);
     EXPECT_EQ(2451545.0, state.julianDay) << bad.label;
+  }
+}
+
+// An empty line at the date prompt means today and at the time prompt the
+// current Universal Time, from the clock: the same Julian Day as typing that
+// date and clock number, and the prompts show nothing new. An empty
+// increment is still refused.
+TEST_F(StartDialogue, EmptyDateAndTimeLinesMeanNow) {
+  struct Case {
+    UtcInstant now;
+    const char* date;   // what one would type for that instant
+    const char* clock;
+    double julianDay;   // 0: compare with the typed session only
+  };
+  const Case cases[] = {
+      {{1, 1, 2000, 12, 0, 0, 0}, "1,1,2000", "12", 2451545.0},
+      {{12, 16, 1992, 0, 0, 0, 0}, "12,16,1992", "0", 2448972.5},
+      {{3, 20, 2026, 18, 30, 15, 7}, "3,20,2026", "18.301507", 0},
+      {{2, 29, 2024, 23, 59, 59, 99}, "2,29,2024", "23.595999", 0},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.date) + " " + c.clock;
+    resetConsole();
+    setStartUpValues(state);
+    headless::feedKeys({"D"});
+    headless::addLine(c.date);
+    headless::addLine(c.clock);
+    startDialogue(state);
+    const double typedDay = state.julianDay;
+
+    resetConsole();
+    setStartUpValues(state);
+    fixUtc(c.now);
+    headless::feedKeys({"D"});
+    headless::addLine("");
+    headless::addLine("");
+    headless::addLine("");
+    headless::addLine("60");
+    startDialogue(state);
+    releaseUtc();
+    EXPECT_EQ(typedDay, state.julianDay) << label;
+    if (c.julianDay != 0) {
+      EXPECT_EQ(c.julianDay, state.julianDay) << label;
+    }
+    expectRows({kTitleRow, "", "CHOOSE:", kMenuRow, "MO,DY,YR(4DIGIT): ?", "UT (HR.MISEHU)?",
+                "JD: " + numberText(typedDay), "", "TIME INCREMENT IN SECONDS: ?", "Redo from start",
+                "TIME INCREMENT IN SECONDS: ? 60", "", "WANT SOUTH POLE UP?"},
+               label);
+  }
+}
+
+// Midnight passes while the time line is typed: with both lines empty the
+// date and the time come from one reading of the clock (the new day), with
+// a typed time the date stays the day the date line was read.
+struct ClockTurn {
+  std::vector<std::string> keys;
+  std::size_t next = 0;
+  std::size_t turnAt = 0;  // the clock turns to the next instant before this key
+  UtcInstant after;
+};
+
+void clockTurningDriver(void* context, bool) {
+  auto& turn = *static_cast<ClockTurn*>(context);
+  if (waitingKeys() > 0) return;
+  if (turn.next == turn.keys.size()) {
+    requestEnd(0);
+    return;
+  }
+  if (turn.next == turn.turnAt) fixUtc(turn.after);
+  pushKey(turn.keys[turn.next++]);
+}
+
+TEST_F(StartDialogue, NowAcrossMidnightTakesDateAndTimeFromOneReading) {
+  struct Case {
+    const char* time;  // the time line, "" for now
+    double julianDay;
+  };
+  // 1999 December 31, 23:59:59 turns into 2000 January 1, 12:00:00 (JD 2451545).
+  const Case cases[] = {{"", 2451545.0}, {"6", 2451543.75}};
+  for (const Case& c : cases) {
+    resetConsole();
+    setStartUpValues(state);
+    fixUtc({12, 31, 1999, 23, 59, 59, 0});
+    ClockTurn turn;
+    turn.keys = {"D", "\r"};
+    for (const char* p = c.time; *p != '\0'; ++p) turn.keys.emplace_back(1, *p);
+    turn.keys.emplace_back("\r");
+    turn.turnAt = 2;  // after the empty date line
+    turn.after = {1, 1, 2000, 12, 0, 0, 0};
+    headless::setDriver(clockTurningDriver, &turn);
+    startDialogue(state);
+    releaseUtc();
+    EXPECT_EQ(c.julianDay, state.julianDay) << "time line \"" << c.time << "\"";
   }
 }
 

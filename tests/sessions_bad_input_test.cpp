@@ -96,6 +96,11 @@ TEST(SessionsBadInput, BadCommandLines) {
       {"two-scripts", "a b", "galilean-headless: only one SCRIPT may be given\n"},
       {"dir-without-folder", "- --dir", "galilean-headless: --dir needs a folder\n"},
       {"unknown-option", "--frames 3 -", "galilean-headless: unknown option --frames\n"},
+      {"now-without-instant", "- --now", "galilean-headless: --now needs M,D,YYYY,HH.MMSS\n"},
+      {"now-bad-month", "--now 13,1,2000,0.0000 -",
+       "galilean-headless: --now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)\n"},
+      {"now-bad-clock", "--now=1,1,2000,12 -",
+       "galilean-headless: --now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)\n"},
   };
   for (const Case& c : cases) {
     const RunResult run = runHeadless(std::string("arguments-") + c.label, c.arguments, "key Q\n");
@@ -111,9 +116,18 @@ TEST(SessionsBadInput, HelpDescribesTheCommandLineAndEveryScriptLine) {
   EXPECT_EQ(run.err, "");
   for (const char* text : {"galilean-headless [--dir DIR] SCRIPT", "  key K", "  type TEXT", "  frames N",
                            "  png FILE", "  text FILE", "  state FILE", "<ESC>", "<F1>..<F12>", "<PGDN>", "<DEL>",
-                           "comment", "Exit status", "  2  ", "standard input"}) {
+                           "comment", "--now M,D,YYYY,HH.MMSS", "Exit status", "  2  ", "standard input"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << "missing " << text;
   }
+}
+
+// --now fixes the clock behind the dialogue's empty date and time lines, so a
+// session that uses "now" gives the same Julian Day on every run.
+TEST(SessionsBadInput, TheNowOptionFixesTheClockOfEmptyDateAndTimeLines) {
+  const RunResult run = runHeadless("now", "--now 1,1,2000,12.0000 --dir " + quoted(kConfig.string()) + " -",
+                                    "key D\ntype\ntype\ntext -\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("MO,DY,YR(4DIGIT): ?\nUT (HR.MISEHU)?\nJD:  2451545\n"), std::string::npos) << run.out;
 }
 
 TEST(SessionsBadInput, LinesAfterTheProgramEndedItselfAreReported) {

@@ -85,6 +85,8 @@ std::string waitKey();
 // the program is ending, in which case the variables are left unchanged.
 bool readNumbers(std::string_view prompt, std::span<double* const> variables);
 bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables);
+// The same, but an empty line is taken too: emptyLine tells, and the variables are then left unchanged.
+bool readNumbersOrEmpty(std::string_view prompt, std::initializer_list<double*> variables, bool& emptyLine);
 
 // --- text files -----------------------------------------------------------------------
 void openText(std::string_view fileName);  // fatal "File not found" when missing

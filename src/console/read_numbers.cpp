@@ -3,7 +3,7 @@
 // echoed at the cursor (Backspace takes back the last character, also
 // across a row the line has wrapped onto), Enter ends the line. A line that
 // does not hold exactly one number per variable gives "Redo from start" and
-// the prompt again on the next row.
+// the prompt again on the next row, unless the caller takes an empty line.
 #include <array>
 #include <vector>
 
@@ -63,7 +63,9 @@ bool readLine(std::array<char, kMaxTypedLine>& text, int& length) {
   }
 }
 
-bool readInto(std::string_view prompt, std::span<double* const> variables, std::span<double> values) {
+// emptyLine, when given, takes an empty line instead of refusing it.
+bool readInto(std::string_view prompt, std::span<double* const> variables, std::span<double> values,
+              bool* emptyLine) {
   std::array<char, kMaxTypedLine> text{};
   for (;;) {
     if (programEnding()) {
@@ -76,6 +78,10 @@ bool readInto(std::string_view prompt, std::span<double* const> variables, std::
       return false;
     }
     endLine();
+    if (emptyLine != nullptr) {
+      *emptyLine = length == 0;
+      if (length == 0) return true;
+    }
     if (parseTypedNumbers(std::string_view(text.data(), length), values)) {
       for (std::size_t i = 0; i < variables.size(); ++i) {
         *variables[i] = values[i];
@@ -86,19 +92,28 @@ bool readInto(std::string_view prompt, std::span<double* const> variables, std::
   }
 }
 
+// The values are parsed into a small array, or a heap buffer for long lists.
+bool readAny(std::string_view prompt, std::span<double* const> variables, bool* emptyLine) {
+  if (variables.size() <= kSmallCount) {
+    std::array<double, kSmallCount> values{};
+    return readInto(prompt, variables, std::span<double>(values.data(), variables.size()), emptyLine);
+  }
+  std::vector<double> values(variables.size());
+  return readInto(prompt, variables, values, emptyLine);
+}
+
 }  // namespace
 
 bool readNumbers(std::string_view prompt, std::span<double* const> variables) {
-  if (variables.size() <= kSmallCount) {
-    std::array<double, kSmallCount> values{};
-    return readInto(prompt, variables, std::span<double>(values.data(), variables.size()));
-  }
-  std::vector<double> values(variables.size());
-  return readInto(prompt, variables, values);
+  return readAny(prompt, variables, nullptr);
 }
 
 bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables) {
   return readNumbers(prompt, std::span<double* const>(variables.begin(), variables.size()));
+}
+
+bool readNumbersOrEmpty(std::string_view prompt, std::initializer_list<double*> variables, bool& emptyLine) {
+  return readAny(prompt, std::span<double* const>(variables.begin(), variables.size()), &emptyLine);
 }
 
 }  // namespace galilean

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "calendar/julian_day.h"
 #include "console/console.h"
 #include "console/standard_streams.h"
+#include "console/typed_line.h"
+#include "console/utc_clock.h"
 
 namespace galilean {
 
@@ -35,15 +38,36 @@ void idleCount() {
   (void)counted;
 }
 
+// The calendar date of an instant of the computer's clock.
+void setDateFromClock(ProgramState& state, const UtcInstant& instant) {
+  state.calendarMonth = instant.month;
+  state.calendarDay = instant.day;
+  state.calendarYear = instant.year;
+}
+
 // "MO,DY,YR(4DIGIT): " and "UT (HR.MISEHU)", then the Julian Day of that
 // instant. The year is taken as typed, so two digits mean a year of the
-// first century; a fraction of the day number adds to the time.
+// first century; a fraction of the day number adds to the time. An empty
+// line means now, from the computer's clock in Universal Time: today's date
+// at the date prompt, the current time at the time prompt, the latter as
+// the clock number one would type, read exactly as if typed. When both are
+// empty, both come from the clock as it stands at the time prompt, so a
+// midnight passing between the two lines cannot put the time on the wrong day.
 void calendarEntry(ProgramState& state) {
-  if (!readNumbers("MO,DY,YR(4DIGIT): ",
-                   {&state.calendarMonth, &state.calendarDay, &state.calendarYear})) {
+  bool dateNow = false;
+  if (!readNumbersOrEmpty("MO,DY,YR(4DIGIT): ",
+                          {&state.calendarMonth, &state.calendarDay, &state.calendarYear}, dateNow)) {
     return;
   }
-  if (!readNumbers("UT (HR.MISEHU)", {&state.utClock})) return;
+  if (dateNow) setDateFromClock(state, currentUtc());
+  bool timeNow = false;
+  if (!readNumbersOrEmpty("UT (HR.MISEHU)", {&state.utClock}, timeNow)) return;
+  if (timeNow) {
+    const UtcInstant now = currentUtc();
+    if (dateNow) setDateFromClock(state, now);
+    double clock = 0;
+    if (parseTypedNumbers(clockNumberText(now), std::span<double>(&clock, 1))) state.utClock = clock;
+  }
   calendarToJulian(state);
   writeText("JD: ");
   writeNumberLine(state.julianDay);

@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/whole_file.h"
 #include "console/standard_streams.h"
+#include "console/utc_clock.h"
 #include "control/program_state.h"
 #include "control/start_up.h"
 #include "script.h"
@@ -30,6 +31,12 @@ animation, with the keystrokes taken from SCRIPT.
                 OBJFL.TXT and GRS.TXT (default: the current folder). The
                 script's relative output files are still written from the
                 folder galilean-headless was started in.
+  --now M,D,YYYY,HH.MMSS
+                the instant the computer's clock shows, in Universal Time,
+                for the start dialogue's "now" (an empty line at the date
+                prompt means today, at the time prompt the current time);
+                hundredths may follow: HH.MMSSHU. Without it the computer's
+                clock is read, so sessions that use "now" vary.
 
 Script lines, one command a line, run in order:
   key K ...     one keystroke per blank-separated token: a single character,
@@ -138,6 +145,16 @@ int main(int argc, char** argv) {
       }
       if (folder.empty()) return usageError("--dir needs a folder");
       haveFolder = true;
+      continue;
+    }
+    if (argument == "--now" || argument.starts_with("--now=")) {
+      const bool separate = argument == "--now";
+      if (separate && i + 1 >= argc) return usageError("--now needs M,D,YYYY,HH.MMSS");
+      galilean::UtcInstant now;
+      if (!galilean::parseUtcInstant(separate ? std::string_view(argv[++i]) : argument.substr(6), now)) {
+        return usageError("--now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)");
+      }
+      galilean::fixUtc(now);
       continue;
     }
     if (argument.size() > 1 && argument.front() == '-') {

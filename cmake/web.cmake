@@ -1,0 +1,103 @@
+# The web edition, built with Emscripten (emcmake cmake -S . -B build-web),
+# included by the top CMakeLists.txt after the libraries: the program with
+# the browser backend compiled to WebAssembly, and the page around it, into
+# build-web/site/ (index.html), a static folder any web server can serve.
+# The browser tests (tests/web/) drive the built site in Chromium.
+
+# Emscripten's C++ library lacks the floating-point to_chars and from_chars;
+# every file of every library gets them from this header.
+target_compile_options(galilean_options INTERFACE
+  -include ${PROJECT_SOURCE_DIR}/src/console/browser_charconv.h)
+
+set(GALILEAN_SITE ${CMAKE_BINARY_DIR}/site)
+
+add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp)
+target_link_libraries(galilean-web PRIVATE galilean_control galilean_console)
+set_target_properties(galilean-web PROPERTIES
+  OUTPUT_NAME galilean
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${GALILEAN_SITE})
+# Asyncify lets the program's key waits and frame pacing hand the main thread
+# back to the browser without restructuring its loops. The memory is fixed:
+# the program allocates almost nothing once it runs.
+target_compile_options(galilean-web PRIVATE -Oz)
+target_link_options(galilean-web PRIVATE
+  -Oz
+  -sASYNCIFY
+  -sENVIRONMENT=web
+  -sINITIAL_MEMORY=16MB
+  -sTOTAL_STACK=1MB
+  -sASYNCIFY_STACK_SIZE=16384
+  -sEXIT_RUNTIME=0
+  -sFILESYSTEM=1
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+
+# The page and the sample configuration files go beside the program.
+file(GLOB GALILEAN_WEB_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+set(GALILEAN_SAMPLE_FILES
+  ${PROJECT_SOURCE_DIR}/sample/EYEPIECE.TXT
+  ${PROJECT_SOURCE_DIR}/sample/OBJFL.TXT
+  ${PROJECT_SOURCE_DIR}/sample/GRS.TXT)
+add_custom_command(
+  OUTPUT ${GALILEAN_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GALILEAN_SITE}/sample
+  COMMAND ${CMAKE_COMMAND} -E copy ${GALILEAN_WEB_FILES} ${GALILEAN_SITE}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${GALILEAN_SAMPLE_FILES} ${GALILEAN_SITE}/sample/
+  DEPENDS ${GALILEAN_WEB_FILES} ${GALILEAN_SAMPLE_FILES}
+  COMMENT "Copying the page and the sample files into the site")
+add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html)
+
+# The core's unit tests also run on the WebAssembly build, under Node, with
+# GoogleTest built from Debian's sources: they show that the web edition
+# computes, writes and reads every figure exactly as the desktop does (its
+# C++ library differs: see browser_charconv.h). A test file that is not
+# there (renamed) is skipped.
+set(GALILEAN_GTEST_SOURCE /usr/src/googletest/googletest)
+find_program(GALILEAN_NODE node)
+function(galilean_web_test name)
+  cmake_parse_arguments(ARG "" "SKIP" "SOURCES;LIBS" ${ARGN})
+  foreach(source ${ARG_SOURCES})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/${source})
+      return()
+    endif()
+    list(APPEND paths ${PROJECT_SOURCE_DIR}/tests/${source})
+  endforeach()
+  add_executable(web_${name} ${paths})
+  target_link_libraries(web_${name} PRIVATE galilean_console_headless ${ARG_LIBS} galilean_web_gtest)
+  target_include_directories(web_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(web_${name} PRIVATE GALILEAN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  target_link_options(web_${name} PRIVATE
+    -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1)
+  set(filter)
+  if(ARG_SKIP)
+    set(filter --gtest_filter=-${ARG_SKIP})
+  endif()
+  add_test(NAME web_${name} COMMAND ${GALILEAN_NODE} $<TARGET_FILE:web_${name}> ${filter})
+endfunction()
+
+option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition" OFF)
+if(GALILEAN_WEB_TESTS AND EXISTS ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc AND GALILEAN_NODE)
+  enable_testing()
+  add_library(galilean_web_gtest STATIC
+    ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc ${GALILEAN_GTEST_SOURCE}/src/gtest_main.cc)
+  target_include_directories(galilean_web_gtest SYSTEM PUBLIC ${GALILEAN_GTEST_SOURCE}/include
+                             PRIVATE ${GALILEAN_GTEST_SOURCE})
+  target_compile_definitions(galilean_web_gtest PUBLIC GTEST_HAS_PTHREAD=0)
+
+  galilean_web_test(console_text_number SOURCES console_text_number_test.cpp LIBS galilean_console)
+  galilean_web_test(console_text_typed_line SOURCES console_text_typed_line_test.cpp LIBS galilean_console)
+  galilean_web_test(console_text_fields SOURCES console_text_fields_test.cpp LIBS galilean_console)
+  galilean_web_test(console_read_numbers SOURCES console_read_numbers_test.cpp LIBS galilean_console)
+  galilean_web_test(console_utc_clock SOURCES console_utc_clock_test.cpp LIBS galilean_console)
+  galilean_web_test(calendar SOURCES calendar_julian_day_test.cpp calendar_clock_numbers_test.cpp
+                    LIBS galilean_calendar)
+  galilean_web_test(ephemeris SOURCES ephemeris_vector_toolkit_test.cpp ephemeris_orbits_test.cpp
+                    ephemeris_jupiter_place_test.cpp ephemeris_bad_input_test.cpp LIBS galilean_ephemeris)
+  galilean_web_test(satellites SOURCES satellites_positions_test.cpp satellites_phenomena_test.cpp
+                    satellites_bad_input_test.cpp LIBS galilean_satellites)
+  galilean_web_test(display SOURCES display_picture_test.cpp display_dots_test.cpp display_status_test.cpp
+                    LIBS galilean_display galilean_state)
+  # GoogleTest cannot capture standard output here: the tests that do are left to the native build.
+  galilean_web_test(control SOURCES control_dialogue_test.cpp control_animation_test.cpp control_eyepiece_test.cpp
+                    LIBS galilean_control SKIP StartDialogue.EitherCaseOfTheMenuKeys:StartDialogue.JulianDay*)
+endif()

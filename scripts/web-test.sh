@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The web edition's tests: builds the site and the core's unit tests for
+# Node (scripts/web.sh --no-serve) and runs those with CTest; builds
+# galilean-headless (in build/, for the expected pictures), installs the
+# browser tests' npm packages from their lock file, and runs tests/web/run.js
+# in Debian's Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+GALILEAN_WERROR=ON GALILEAN_WEB_TESTS=ON bash scripts/web.sh --no-serve
+ctest --test-dir build-web --output-on-failure -j"$(nproc)"
+
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGALILEAN_WERROR=ON >/dev/null
+fi
+cmake --build build --target galilean-headless -j"$(nproc)"
+
+cd tests/web
+npm ci --no-audit --no-fund --loglevel=error
+GALILEAN_SITE=../../build-web/site GALILEAN_HEADLESS=../../build/tools/headless/galilean-headless \
+  node --test --test-reporter=spec run.js

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The web edition: installs what is missing (Debian's emscripten, and python3
+# to serve; chromium, nodejs and npm for the browser tests), builds the
+# program to WebAssembly with the page around it into build-web/site/
+# (index.html), and serves that folder on http://127.0.0.1:8000/.
+#   bash scripts/web.sh             build and serve (Ctrl+C stops the server)
+#   bash scripts/web.sh --no-serve  only build
+# GALILEAN_WERROR=ON makes warnings stop the build; GALILEAN_WEB_TESTS=ON also
+# builds the unit tests for Node (scripts/web-test.sh sets both).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=1
+for argument in "$@"; do
+  case "$argument" in
+    --no-serve) serve=0 ;;
+    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "web.sh: unknown option $argument (--no-serve, --help)" >&2; exit 2 ;;
+  esac
+done
+
+# Each package by a command it brings (nodejs from other sources brings npm
+# itself and conflicts with Debian's npm package).
+missing=()
+for pair in emscripten:emcc python3:python3 chromium:chromium nodejs:node npm:npm; do
+  command -v "${pair#*:}" >/dev/null 2>&1 || missing+=("${pair%%:*}")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's emscripten runs its JavaScript optimizer with Debian's node-acorn,
+# found through NODE_PATH. Its system libraries come prebuilt in its cache;
+# where that cache is not ours to write, emcc is told to use it as it is.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+cache="$(em-config CACHE 2>/dev/null || true)"
+if [ -n "$cache" ] && [ ! -w "$cache" ]; then
+  export EM_FROZEN_CACHE=1
+fi
+
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGALILEAN_WERROR="${GALILEAN_WERROR:-OFF}" \
+  -DGALILEAN_WEB_TESTS="${GALILEAN_WEB_TESTS:-OFF}" >/dev/null
+cmake --build build-web -j"$(nproc)"
+wasm=$(stat -c %s build-web/site/galilean.wasm)
+js=$(stat -c %s build-web/site/galilean.js)
+echo "Built build-web/site/ (galilean.wasm $wasm bytes, galilean.js $js bytes)"
+
+if [ "$serve" -eq 1 ]; then
+  echo "Serving Galilean on http://127.0.0.1:8000/ (Ctrl+C stops)"
+  exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
+fi

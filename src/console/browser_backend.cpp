@@ -1,0 +1,154 @@
+// The browser backend (WebAssembly): shows the 640x480 framebuffer of colour
+// numbers in the page's <canvas id="screen"> and takes keystrokes from the
+// page, which turns the browser's key events into the same PC keystrokes as
+// the window does (web/keys.js).
+//
+// The framebuffer is the truth. Each time the program polls or waits for a
+// key, the rows that changed since the last picture go through the 16-colour
+// VGA palette into an RGBA picture in the module's memory, and the page puts
+// those rows onto the canvas. The page scales the canvas by whole pixels.
+//
+// Waiting: the program's loops stay as they are. A poll and a wait call
+// into the page through an asynchronous JavaScript function; Asyncify
+// unwinds the program's stack, hands the main thread back to the browser,
+// and rewinds it when the page's promise resolves: for a poll at the next
+// animation frame (requestAnimationFrame, the display's pace), for a wait
+// when a keystroke arrives. So the animation runs at the display's rate and
+// the page idles between frames.
+//
+// The page keeps the keystrokes in a queue (Module.galilean, web/host.js);
+// the program takes as many as its 16-key buffer holds. Key presses that
+// find the buffer full are dropped, as on a PC; lines typed into the touch
+// field wait their turn.
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/console_backend.h"
+#include "console/utc_clock.h"
+
+namespace galilean::backend {
+namespace {
+
+struct BrowserState {
+  bool opened = false;
+  bool repaintAll = true;
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> shown{};   // colour numbers last shown
+  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba{};  // the same as RGBA bytes
+  std::array<std::uint32_t, 16> palette{};                           // colour number to RGBA bytes
+};
+
+BrowserState b;  // static storage: nothing of it is allocated while the program runs
+
+}  // namespace
+}  // namespace galilean::backend
+
+// The page's side (web/host.js). Each returns at once except waitTurn.
+EM_JS(void, galileanPutRows, (const void* rgba, int firstRow, int lastRow), {
+  Module.galilean.putRows(HEAPU8, rgba, firstRow, lastRow);
+});
+EM_JS(int, galileanTakeKey, (int waiting, int buffered), {
+  return Module.galilean.takeKey(waiting != 0, buffered);
+});
+EM_JS(void, galileanEnded, (int status), { Module.galilean.ended(status); });
+// The page's fixed "now" (M,D,YYYY,HH.MMSS) into text, when it has one (tests).
+EM_JS(int, galileanFixedNow, (char* text, int size), {
+  const now = Module.galilean.fixedNow;
+  if (!now) return 0;
+  stringToUTF8(now, text, size);
+  return 1;
+});
+EM_ASYNC_JS(void, galileanWaitTurn, (int waiting), { await Module.galilean.waitTurn(waiting != 0); });
+
+namespace galilean::backend {
+namespace {
+
+// Rows that differ from what was last shown go through the palette and onto
+// the canvas, in runs of adjacent rows.
+void present() {
+  const std::uint8_t* source = surface().pixels.data();
+  int y = 0;
+  while (y < kScreenHeight) {
+    const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
+    if (!b.repaintAll && std::memcmp(source + at, b.shown.data() + at, kScreenWidth) == 0) {
+      ++y;
+      continue;
+    }
+    int last = y + 1;
+    while (last < kScreenHeight &&
+           (b.repaintAll || std::memcmp(source + static_cast<std::size_t>(last) * kScreenWidth,
+                                        b.shown.data() + static_cast<std::size_t>(last) * kScreenWidth,
+                                        kScreenWidth) != 0)) {
+      ++last;
+    }
+    const std::size_t to = static_cast<std::size_t>(last) * kScreenWidth;
+    std::memcpy(b.shown.data() + at, source + at, to - at);
+    for (std::size_t i = at; i < to; ++i) b.rgba[i] = b.palette[source[i] & 15];
+    galileanPutRows(b.rgba.data(), y, last);
+    y = last;
+  }
+  b.repaintAll = false;
+}
+
+// Keystrokes from the page: a character code 0-255, or 256 + the scan code
+// of a function or cursor key; negative when none is to be taken now.
+void takeKeys(bool waiting) {
+  while (waitingKeys() < kKeyboardSlots) {
+    const int code = galileanTakeKey(waiting ? 1 : 0, waitingKeys());
+    if (code < 0) return;
+    if (code >= 256) {
+      const char keystroke[2] = {0, static_cast<char>(code - 256)};
+      pushKey(std::string_view(keystroke, 2));
+    } else {
+      const char keystroke = static_cast<char>(code);
+      pushKey(std::string_view(&keystroke, 1));
+    }
+  }
+}
+
+}  // namespace
+
+void open() {
+  if (b.opened) return;
+  b.opened = true;
+  std::array<char, 64> now{};
+  UtcInstant fixed;
+  if (galileanFixedNow(now.data(), static_cast<int>(now.size())) != 0 && parseUtcInstant(now.data(), fixed)) {
+    fixUtc(fixed);
+  }
+  for (std::size_t i = 0; i < b.palette.size(); ++i) {
+    const std::uint32_t rgb = kVgaPalette[i];
+    // Canvas pixels are bytes R, G, B, A in memory: little-endian words.
+    b.palette[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  }
+  b.repaintAll = true;
+}
+
+void poll() {
+  open();
+  present();
+  galileanWaitTurn(0);
+  takeKeys(false);
+}
+
+void wait() {
+  open();
+  present();
+  while (!programEnding() && waitingKeys() == 0) {
+    galileanWaitTurn(1);
+    takeKeys(true);
+  }
+}
+
+// resetConsole: the next picture is sent whole.
+void reset() { b.repaintAll = true; }
+
+void close() {
+  if (b.opened) present();  // the last picture stays on the page
+  galileanEnded(exitStatus());
+}
+
+}  // namespace galilean::backend

@@ -1,0 +1,37 @@
+// The computer's clock, in Universal Time, for the start dialogue's "now":
+// an empty line at the date prompt means today, at the time prompt the
+// current time. A fixed instant can stand in for the clock, so that
+// sessions that use "now" stay reproducible (galilean-headless --now, tests).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace galilean {
+
+struct UtcInstant {
+  int month = 1;  // calendar date, Gregorian
+  int day = 1;
+  int year = 2000;
+  int hour = 0;  // time of day
+  int minute = 0;
+  int second = 0;
+  int hundredths = 0;
+};
+
+// The fixed instant when one is set, else the computer's clock.
+UtcInstant currentUtc();
+void fixUtc(const UtcInstant& instant);
+void releaseUtc();  // back to the computer's clock
+
+// "M,D,YYYY,HH.MMSS" (hundredths may follow the seconds: HH.MMSSHU): month
+// 1-12, day 1-31, any year from 1 to 9999, hours 0-23, minutes and seconds
+// 0-59. False, with the instant unchanged, for anything else.
+bool parseUtcInstant(std::string_view text, UtcInstant& instant);
+
+// The clock number of the time of day as it would be typed at the time
+// prompt: hours, a point, then two digits each of minutes, seconds and
+// hundredths ("9.053007" for 9 h 5 min 30.07 s).
+std::string clockNumberText(const UtcInstant& instant);
+
+}  // namespace galilean
