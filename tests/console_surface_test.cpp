@@ -132,7 +132,7 @@ TEST_F(SurfaceTest, TextPaintsItsWholeCellOverGraphics) {
   // The glyph's rows land on the cell's pixel rows, leftmost bit first.
   for (int row = 0; row < 16; ++row) {
     for (int bit = 0; bit < 8; ++bit) {
-      const int want = (kGlyphs8x16['A'][row] & (0x80 >> bit)) != 0 ? 15 : 0;
+      const int want = (kGlyphs8x16[static_cast<unsigned char>('A')][row] & (0x80 >> bit)) != 0 ? 15 : 0;
       ASSERT_EQ(pixelAt(16 + bit, 16 + row), want) << "glyph row " << row << " bit " << bit;
     }
   }

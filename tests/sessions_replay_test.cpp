@@ -26,7 +26,6 @@ namespace {
 
 using namespace sessions;
 
-constexpr double kStartScale = double(0.3f);
 constexpr double kSecondsPerCentury = 3155760000;
 
 int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }

@@ -190,6 +190,17 @@ bool incrementDigits(char* first, char* last) {
   return false;
 }
 
+// A text too wide for its pattern, written in full behind "%". Built by
+// appending into a string of the right size, never by putting the "%" in
+// front of a finished string, which would move the whole text up by one.
+std::string overflowText(std::string_view body) {
+  std::string text;
+  text.reserve(1 + body.size());
+  text.push_back('%');
+  text.append(body);
+  return text;
+}
+
 }  // namespace
 
 // Two kinds of value are not written digit by digit:
@@ -207,12 +218,16 @@ std::string formattedText(std::string_view pattern, double value) {
   const double magnitude = std::fabs(value);
   if (!std::isfinite(value)) {
     const std::string_view word = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    if (word.size() > shape.width()) return "%" + std::string(word);
-    return std::string(shape.width() - word.size(), ' ') + std::string(word);
+    if (word.size() > shape.width()) return overflowText(word);
+    std::string text(shape.width() - word.size(), ' ');
+    text.append(word);
+    return text;
   }
   if (magnitude >= 1e16 && shape.integerPositions < 17) {
     const std::string free = numberText(value);
-    return "%" + (free.front() == ' ' ? free.substr(1) : free);
+    std::string_view body(free);
+    if (body.front() == ' ') body.remove_prefix(1);
+    return overflowText(body);
   }
   const bool halfway = isHalfway(magnitude, shape.decimals);
   const std::size_t precision = shape.decimals + (halfway ? 1 : 0);
