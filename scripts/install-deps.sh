@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-apps imagemagick
+  mandoc dpkg-dev file
 )
 
 missing=()
