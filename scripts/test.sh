@@ -22,7 +22,7 @@ FUZZ_SECONDS=60 bash fuzz/run.sh
 
 # A build of only the programs needs neither GoogleTest nor Google Benchmark:
 # it configures with both hidden from CMake.
-cmake -S . -B build-programs -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+cmake -S . -B build-programs --no-warn-unused-cli -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 
 # The optimised program users build, with both compilers. The real-window
