@@ -190,9 +190,10 @@ bool incrementDigits(char* first, char* last) {
   return false;
 }
 
-// A text too wide for its pattern, written in full behind "%". Built by
-// appending into a string of the right size, never by putting the "%" in
-// front of a finished string, which would move the whole text up by one.
+// A text too wide for its pattern, written in full behind "%". Built front
+// to back by appending: inserting the "%" before a finished string ("%" +
+// std::string) moves the whole text, and GCC 12 at -O3 wrongly warns that
+// this move may overlap itself (-Wrestrict).
 std::string overflowText(std::string_view body) {
   std::string text;
   text.reserve(1 + body.size());
