@@ -92,11 +92,11 @@ if(GALILEAN_WEB_TESTS AND EXISTS ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc AND G
   galilean_web_test(calendar SOURCES calendar_julian_day_test.cpp calendar_clock_numbers_test.cpp
                     LIBS galilean_calendar)
   galilean_web_test(ephemeris SOURCES ephemeris_vector_toolkit_test.cpp ephemeris_orbits_test.cpp
-                    ephemeris_jupiter_place_test.cpp ephemeris_bad_input_test.cpp LIBS galilean_ephemeris)
+                    ephemeris_jupiter_place_test.cpp ephemeris_bad_input_test.cpp LIBS galilean_ephemeris galilean_control)
   galilean_web_test(satellites SOURCES satellites_positions_test.cpp satellites_phenomena_test.cpp
-                    satellites_bad_input_test.cpp LIBS galilean_satellites)
+                    satellites_bad_input_test.cpp LIBS galilean_satellites galilean_control)
   galilean_web_test(display SOURCES display_picture_test.cpp display_dots_test.cpp display_status_test.cpp
-                    LIBS galilean_display galilean_state)
+                    LIBS galilean_display galilean_control)
   # GoogleTest cannot capture standard output here: the tests that do are left to the native build.
   galilean_web_test(control SOURCES control_dialogue_test.cpp control_animation_test.cpp control_eyepiece_test.cpp
                     LIBS galilean_control SKIP StartDialogue.EitherCaseOfTheMenuKeys:StartDialogue.JulianDay*)

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev python3-icalendar
   xvfb xdotool x11-apps imagemagick
   emscripten chromium nodejs
+  mandoc dpkg-dev file
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)  # a nodejs from elsewhere brings its own npm
 

@@ -1,11 +1,52 @@
 // Galilean: an animated view of Jupiter and its four large moons.
+#include <cstdio>
+#include <string_view>
+
 #include "console/console.h"
 #include "console/standard_streams.h"
 #include "control/program_state.h"
 #include "control/start_up.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage = R"(Usage: galilean
+       galilean --help | --version
+
+Shows Jupiter and its four large moons, animated, in a window. Start it in a
+folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT. The start dialogue asks
+for D (a start date), J (convert a Julian Day) or Q (quit); during the
+animation Esc gives a new date, B backs up, F/S go faster/slower, Z/M zoom
+in/out, T trails, R resets the scale, G the grid, E the eyepiece view, and any
+other key pauses. See galilean(1).
+)";
+
+// The command line is read before anything else: --help and --version answer
+// on standard output and end at once, without reading the configuration files
+// or opening the window; any other argument is a usage error. Returns the
+// status to end with, or -1 to run the program.
+int handleArguments(int argc, char** argv) {
+  if (argc <= 1) return -1;
+  const std::string_view argument = argv[1];
+  const bool known = argument == "--help" || argument == "--version";
+  if (known && argc == 2) {
+    if (argument == "--help") {
+      std::fputs(kUsage, stdout);
+    } else {
+      std::fputs("galilean " GALILEAN_VERSION "\n", stdout);
+    }
+    // A help text that could not be written (a full disc, a closed pipe) is
+    // no success.
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
+  std::fprintf(stderr, "galilean: unexpected argument '%s'\n%s", known ? argv[2] : argv[1], kUsage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   galilean::openClosedStandardStreams();
+  if (const int status = handleArguments(argc, argv); status >= 0) return status;
   static galilean::ProgramState state;
   galilean::startUp(state);
   galilean::closeConsole();

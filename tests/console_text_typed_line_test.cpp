@@ -133,7 +133,7 @@ TEST(TypedLine, LongLines) {
   EXPECT_EQ(one[0], 1.0);
 
   std::string fields;
-  for (int i = 0; i < 300; ++i) fields += (i ? "," : "") + std::to_string(i);
+  for (int i = 0; i < 300; ++i) fields.append(i ? "," : "").append(std::to_string(i));
   std::vector<double> many(300, kUntouched);
   ASSERT_TRUE(parseTypedNumbers(fields, many));
   for (int i = 0; i < 300; ++i) EXPECT_EQ(many[static_cast<std::size_t>(i)], i);

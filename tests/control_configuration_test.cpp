@@ -92,11 +92,11 @@ TEST(Configuration, GrsLongitudeRangeAndDefault) {
 
 TEST(Configuration, EyepieceCountIsCutAt20) {
   std::string many = "25\n";
-  for (int i = 1; i <= 25; ++i) many += "E" + std::to_string(i) + ", " + std::to_string(40 + i) + ", " + std::to_string(i) + "\n";
+  for (int i = 1; i <= 25; ++i) many += std::string("E").append(std::to_string(i)) + ", " + std::to_string(40 + i) + ", " + std::to_string(i) + "\n";
   // Only 20 entries in the file but a count of 25: the reading stops after
   // the twentieth, so the missing five are no error.
   std::string twenty = "25\n";
-  for (int i = 1; i <= 20; ++i) twenty += "E" + std::to_string(i) + ", 50, " + std::to_string(i) + "\n";
+  for (int i = 1; i <= 20; ++i) twenty += std::string("E").append(std::to_string(i)) + ", 50, " + std::to_string(i) + "\n";
   for (const std::string& file : {many, twenty}) {
     Reading r;
     readFiles(r, file, "80\n", "77\n");

@@ -91,8 +91,8 @@ TEST_F(StartDialogue, CentreTitleWritesBlanksThenTheTitle) {
       {"ENTER START DATE", kTitleRow},     // n = 12: 13 blanks, title in columns 14 to 29
       {"ABC", std::string(19, ' ') + "ABC"},      // n = 18.5 goes to 18
       {"ABCDE", std::string(19, ' ') + "ABCDE"},  // n = 17.5 goes to 18
-      {std::string(40, 'X'), " " + std::string(40, 'X')},  // n = 0
-      {std::string(41, 'X'), " " + std::string(41, 'X')},  // n = -0.5 goes to 0
+      {std::string(40, 'X'), std::string(1, ' ').append(40, 'X')},  // n = 0
+      {std::string(41, 'X'), std::string(1, ' ').append(41, 'X')},  // n = -0.5 goes to 0
   };
   for (const Case& c : cases) {
     clearScreen();

@@ -202,7 +202,7 @@ TEST_F(EyepieceView, MenuWaitsThroughAnyNumberOfRefusedKeys) {
 
 TEST_F(EyepieceView, TwentyEyepiecesRunToTheLetterT) {
   state.eyepieceCount = 20;
-  for (int i = 0; i < 20; ++i) state.eyepieceTable[i] = {"E" + std::to_string(i + 1), 40.0 + i, 5.0 + i};
+  for (int i = 0; i < 20; ++i) state.eyepieceTable[i] = {std::string("E").append(std::to_string(i + 1)), 40.0 + i, 5.0 + i};
   std::vector<std::string> list;
   after = [&](Session& self, bool waiting) {
     if (!waiting && self.next == self.keys.size() - 2) list = textRows(10, 30);

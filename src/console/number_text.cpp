@@ -210,6 +210,18 @@ bool incrementDigits(char* first, char* last) {
   return false;
 }
 
+// A text too wide for its pattern, written in full behind "%". Built front
+// to back by appending: inserting the "%" before a finished string ("%" +
+// std::string) moves the whole text, and GCC 12 at -O3 wrongly warns that
+// this move may overlap itself (-Wrestrict).
+std::string overflowText(std::string_view body) {
+  std::string text;
+  text.reserve(1 + body.size());
+  text.push_back('%');
+  text.append(body);
+  return text;
+}
+
 }  // namespace
 
 // A value that is not a number, or is infinite, has no digits to round:
@@ -221,8 +233,10 @@ std::string formattedText(std::string_view pattern, double value, std::size_t ro
   const double magnitude = std::fabs(value);
   if (!std::isfinite(value)) {
     const std::string_view word = std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    if (word.size() > shape.width()) return "%" + std::string(word);
-    return std::string(shape.width() - word.size(), ' ') + std::string(word);
+    if (word.size() > shape.width()) return overflowText(word);
+    std::string text(shape.width() - word.size(), ' ');
+    text.append(word);
+    return text;
   }
   const bool halfway = isHalfway(magnitude, shape.decimals);
   const std::size_t precision = shape.decimals + (halfway ? 1 : 0);

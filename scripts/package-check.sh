@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Checks what Galilean installs, in a configured and built folder (default
+# build-release): the manual pages pass mandoc's lint; `cmake --install` into a
+# scratch prefix and the Debian package from `cpack -G DEB` hold every file in
+# its place; the package's dependencies were found; and the programs unpacked
+# from the package run: galilean --version, galilean-headless --help, and a
+# short session from the installed sample folder whose text rows are checked.
+#   scripts/package-check.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-release}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+  echo "package check: $*" >&2
+  exit 1
+}
+
+# Manual pages: mandoc's warnings and errors fail (its style notes do not).
+mandoc -T lint -W warning packaging/*.1
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+
+# The files every installation holds, relative to its prefix; each program in
+# bin must also have its manual page (checked below).
+expected=(
+  bin/galilean
+  bin/galilean-headless
+  share/man/man1/galilean.1.gz
+  share/man/man1/galilean-headless.1.gz
+  share/galilean/sample/EYEPIECE.TXT
+  share/galilean/sample/OBJFL.TXT
+  share/galilean/sample/GRS.TXT
+  share/doc/galilean/README.md
+  share/doc/galilean/kept-on-purpose.md
+  share/doc/galilean/glyphs_8x16_LICENSE.txt
+)
+# check_tree ROOT WHAT: every expected file under ROOT, a manual page for each
+# program, and nothing else but those and the programs' pages.
+check_tree() {
+  local root=$1 what=$2 f program
+  for f in "${expected[@]}"; do
+    [ -f "$root/$f" ] || fail "$what: $f missing"
+  done
+  for program in "$root"/bin/*; do
+    [ -x "$program" ] || fail "$what: $program is not executable"
+    f=share/man/man1/$(basename "$program").1.gz
+    [ -f "$root/$f" ] || fail "$what: no manual page $f for bin/$(basename "$program")"
+    gzip -dc "$root/$f" | mandoc -T lint -W warning || fail "$what: $f does not pass mandoc"
+  done
+  local unexpected
+  unexpected=$(cd "$root" && find . -type f | sed 's|^\./||' | grep -v -e '^bin/' -e '^share/man/man1/' |
+    grep -v -x -F "$(printf '%s\n' "${expected[@]}")" || true)
+  [ -z "$unexpected" ] || fail "$what: files not meant to be installed: $unexpected"
+}
+
+# cmake --install into a scratch prefix.
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+check_tree "$scratch/prefix" "cmake --install"
+echo "cmake --install: $(cd "$scratch/prefix" && find . -type f | wc -l) files in place"
+
+# The Debian package.
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/galilean_"$version"_*.deb) || fail "no package built in $build"
+[ -f "$deb" ] || fail "no package built"
+echo "package: $deb"
+dpkg-deb -c "$deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libsdl2 libpng libstdc++6 libc6; do
+  [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = science ] || fail "Section is not science"
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
+dpkg-deb -x "$deb" "$scratch/root"
+check_tree "$scratch/root/usr" "package"
+
+bin=$scratch/root/usr/bin
+sample=$scratch/root/usr/share/galilean/sample
+[ "$("$bin/galilean" --version)" = "galilean $version" ] || fail "installed galilean --version"
+"$bin/galilean-headless" --help >"$scratch/help.txt" || fail "installed galilean-headless --help: status $?"
+grep -q '^Usage: galilean-headless' "$scratch/help.txt" || fail "installed galilean-headless --help: no usage"
+
+# A session from the installed sample folder: 1992 December 16, 0 h UT, one
+# hour a frame, north up; the rows after two more frames, then the first
+# eyepiece of the sample (32 mm on 80 inches: power 63.5 shown as 63).
+cat >"$scratch/session.txt" <<'SCRIPT'
+key D
+type 12,16,1992
+type 0
+type 3600
+key n
+frames 2
+text rows.txt
+png picture.png
+key E A
+frames 1
+text eyepiece.txt
+SCRIPT
+(cd "$scratch" && "$bin/galilean-headless" --dir "$sample" session.txt) || fail "installed session: status $?"
+row() { sed -n "$2p" "$scratch/$1"; }
+check_row() {
+  [ "$(row "$1" "$2")" = "$3" ] || fail "$1 row $2: '$(row "$1" "$2")', want '$3'"
+}
+check_row rows.txt 2 " 12 / 16 / 1992   UT:  2.00  GRS Delta:   56"
+check_row rows.txt 4 "Callisto( ) MAG=  6.40    NORTH IS UP   Grid Size:  29.4 Arcsec"
+check_row eyepiece.txt 18 "32 mm Plossl"
+check_row eyepiece.txt 19 "Power:   63"
+check_row eyepiece.txt 20 "FOV: 2948 Arc Sec"
+file "$scratch/picture.png" | grep -q 'PNG image data, 640 x 480' || fail "installed session: no 640x480 picture"
+echo "package check: passed (installed programs ran a session from the installed sample folder)"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The window program's command line: --help and --version answer on standard
+# output with status 0, anything else is a usage error with status 2, and
+# neither reads the configuration files nor opens a window. The program runs
+# in an empty folder with no display, where going on to start up would end
+# with "File not found" and status 1 instead.
+#   program_options_test.sh GALILEAN VERSION
+set -u
+program=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+unset DISPLAY WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=offscreen
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# run ARGS...: runs the program, sets status, out and err.
+run() {
+  "$program" "$@" >out 2>err </dev/null
+  status=$?
+  out=$(cat out)
+  err=$(cat err)
+}
+
+run --help
+[ "$status" -eq 0 ] || fail "--help: status $status, want 0"
+[[ "$out" == "Usage: galilean"* ]] || fail "--help: standard output does not start with the usage: '$out'"
+grep -q "EYEPIECE.TXT" out || fail "--help: the usage does not name the configuration files"
+[ -z "$err" ] || fail "--help: standard error not empty: '$err'"
+
+run --version
+[ "$status" -eq 0 ] || fail "--version: status $status, want 0"
+[ "$out" = "galilean $version" ] || fail "--version: '$out', want 'galilean $version'"
+[ -z "$err" ] || fail "--version: standard error not empty: '$err'"
+
+# Each bad command line: status 2, nothing on standard output, the argument
+# named and the usage on standard error.
+check_bad() {
+  local named=$1
+  shift
+  run "$@"
+  [ "$status" -eq 2 ] || fail "'$*': status $status, want 2"
+  [ -z "$out" ] || fail "'$*': standard output not empty: '$out'"
+  grep -qF "galilean: unexpected argument '$named'" err || fail "'$*': argument not named: '$err'"
+  grep -q "^Usage: galilean" err || fail "'$*': no usage on standard error: '$err'"
+}
+check_bad -h -h
+check_bad --bogus --bogus
+check_bad "" ""
+check_bad extra --help extra
+check_bad --help --version --help
+check_bad sample sample
+
+# The help text that cannot be written is no success.
+if [ -w /dev/full ]; then
+  "$program" --help >/dev/full 2>/dev/null
+  status=$?
+  [ "$status" -eq 1 ] || fail "--help into a full device: status $status, want 1"
+fi
+
+# Nothing was read or written in the folder.
+rm -f out err
+[ -z "$(ls -A)" ] || fail "files left in the working folder: $(ls -A)"
+
+[ "$failures" -eq 0 ] && echo "program options: all checks passed"
+exit $((failures > 0))
