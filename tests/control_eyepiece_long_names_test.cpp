@@ -63,7 +63,8 @@ Surface writtenInFull(const ProgramState& state) {
   writeLine("select eyepiece. Press");
   writeLine("<ESC> to skip.");
   for (int i = 0; i < state.eyepieceCount; ++i) {
-    writeText("<" + std::string(1, static_cast<char>('A' + i)) + "> ");
+    const char letter[] = {'<', static_cast<char>('A' + i), '>', ' '};
+    writeText(std::string_view(letter, sizeof letter));
     writeLine(state.eyepieceTable[i].eyepieceName);
   }
   return surface();

@@ -94,7 +94,10 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
     if (event.edge == kBegins) {
       contentLine(out, "DTEND:" + icsText(utcTime(event.ends)));
       const auto ending = endings.find({event.body, event.kind, event.ends});
-      if (ending != endings.end()) description += " " + edgeNote(*ending->second, span.haveSite);
+      if (ending != endings.end()) {
+        description += ' ';
+        description += edgeNote(*ending->second, span.haveSite);
+      }
     }
     contentLine(out, "SUMMARY:" + escaped(summary(event)));
     contentLine(out, "DESCRIPTION:" + escaped(description));

@@ -95,7 +95,10 @@ std::string csvTable(const Almanac& almanac, const TableSpan& span) {
   for (const AlmanacEvent& event : almanac.events) {
     out += isoText(utcTime(event.centuries)) + "," + bodyName(event.body) + "," + eventWord(event.kind) + "," +
            edgeWord(event.edge) + "," + (event.observable ? "yes" : "no");
-    if (span.haveSite) out += "," + degrees(event.sky.jupiterAltitude, "%.1f");
+    if (span.haveSite) {
+      out += ',';
+      out += degrees(event.sky.jupiterAltitude, "%.1f");
+    }
     out += "\n";
   }
   return out;
