@@ -54,8 +54,8 @@ std::string textTable(const Almanac& almanac, const TableSpan& span) {
   std::string out;
   const UtcTime start = utcTime(span.from);
   char line[256];
-  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g days (times UT)\n",
-                dateText(start).c_str(), start.hour, start.minute, span.days);
+  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g day%s (times UT)\n",
+                dateText(start).c_str(), start.hour, start.minute, span.days, span.days == 1 ? "" : "s");
   out += line;
   std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees", span.spot.longitude * kDegreesPerRadian);
   out += line;
