@@ -5,7 +5,7 @@
 
 namespace galilean {
 
-void computeInstant(ProgramState& work, double centuries, int moon) {
+void computeInstant(ProgramState& work, double centuries, int moon, SatelliteParts parts) {
   work.centuries = centuries;
   updateEphemeris(work);
   work.emissionDays = (work.centuries - work.lightTime) * constants::kDaysPerCentury;
@@ -15,7 +15,12 @@ void computeInstant(ProgramState& work, double centuries, int moon) {
   const int last = moon < 0 ? 3 : moon;
   for (int i = first; i <= last; ++i) {
     work.currentMoon = static_cast<std::int16_t>(i);
-    computeSatellite(work);
+    if (parts == SatelliteParts::kWhole) {
+      computeSatellite(work);
+    } else {
+      computeSeenOffsets(work);
+      if (parts == SatelliteParts::kSeenAndSun) computeSunOffsets(work);
+    }
   }
 }
 

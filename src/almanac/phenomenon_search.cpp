@@ -46,7 +46,7 @@ struct Search {
   bool sunReferred = false;
 
   Offsets at(double centuries) {
-    computeInstant(work, centuries, moon);
+    computeInstant(work, centuries, moon, sunReferred ? SatelliteParts::kSeenAndSun : SatelliteParts::kSeen);
     if (sunReferred) return {work.sunX[moon], work.sunY[moon], work.sunZ[moon]};
     return {work.moonX[moon], work.moonY[moon], work.moonZ[moon]};
   }

@@ -108,6 +108,34 @@ void computeArguments(ProgramState& state) {
 void computeSatellite(ProgramState& state) {
   const int i = state.currentMoon;
   if (i < 0 || i > 3) return;
+  computeSeenOffsets(state);
+  turnForOrientation(state, state.moonX[i], state.moonY[i]);
+  state.viewX[i] = state.polarX;
+  state.viewY[i] = state.polarY;
+
+  computeSunOffsets(state);
+
+  state.rotateIn = {0, state.sunX[i], state.sunY[i]};
+  state.rotateTransposed = 1;
+  rotate(state);
+  setViewMatrix(state);
+  state.rotateIn = state.rotateOut;
+  state.rotateTransposed = 0;
+  rotate(state);
+  const double shadowXs = state.rotateOut[1];
+  const double shadowYs = state.rotateOut[2];
+
+  turnForOrientation(state, shadowXs, -shadowYs);
+  state.shadowX[i] = state.polarX;
+  state.shadowY[i] = state.polarY;
+}
+
+// computeSeenOffsets: the first part of computeSatellite, all the
+// occultation and transit tests need: moonRadius, moonX, moonY, moonZ of
+// satellite currentMoon (notes 1 and 2 above).
+void computeSeenOffsets(ProgramState& state) {
+  const int i = state.currentMoon;
+  if (i < 0 || i > 3) return;
   const double e = state.kEquatorialRadius;
   const double beta = state.jovEarthDeclination;
   const PerMoon& u = state.moonArgument;
@@ -123,18 +151,18 @@ void computeSatellite(ProgramState& state) {
   state.moonRadius[i] = r;
   const double angle = u[i] + state.moonCorrection[i];
 
-  const double x = r * std::sin(angle);
-  const double y = -r * std::cos(angle) * std::sin(beta);
-  const double z = std::cos(angle) * r * std::cos(beta);
+  state.moonX[i] = r * std::sin(angle);
+  state.moonY[i] = -r * std::cos(angle) * std::sin(beta);
+  state.moonZ[i] = std::cos(angle) * r * std::cos(beta);
+}
 
-  state.moonX[i] = x;
-  state.moonY[i] = y;
-  state.moonZ[i] = z;
-  turnForOrientation(state, x, y);
-  state.viewX[i] = state.polarX;
-  state.viewY[i] = state.polarY;
-
-  state.rotateIn = {z, x, y};
+// computeSunOffsets: the part of computeSatellite the eclipse and shadow
+// tests need: sunZ, sunX, sunY of satellite currentMoon from its seen
+// offsets (note 4 above). Leaves the Sun matrix in rotationMatrix.
+void computeSunOffsets(ProgramState& state) {
+  const int i = state.currentMoon;
+  if (i < 0 || i > 3) return;
+  state.rotateIn = {state.moonZ[i], state.moonX[i], state.moonY[i]};
   setViewMatrix(state);
   state.rotateTransposed = 1;
   rotate(state);
@@ -145,20 +173,6 @@ void computeSatellite(ProgramState& state) {
   state.sunZ[i] = state.rotateOut[0];
   state.sunX[i] = state.rotateOut[1];
   state.sunY[i] = state.rotateOut[2];
-
-  state.rotateIn = {0, state.sunX[i], state.sunY[i]};
-  state.rotateTransposed = 1;
-  rotate(state);
-  setViewMatrix(state);
-  state.rotateIn = state.rotateOut;
-  state.rotateTransposed = 0;
-  rotate(state);
-  const double shadowXs = state.rotateOut[1];
-  const double shadowYs = state.rotateOut[2];
-
-  turnForOrientation(state, shadowXs, -shadowYs);
-  state.shadowX[i] = state.polarX;
-  state.shadowY[i] = state.polarY;
 }
 
 }  // namespace galilean
