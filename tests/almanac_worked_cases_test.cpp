@@ -28,7 +28,7 @@ TEST(AlmanacWorkedCases, DoubleShadowTransit) {
   const PhenomenonInterval* europa = nullptr;
   for (const PhenomenonInterval& a : almanac->intervals)
     for (const PhenomenonInterval& b : almanac->intervals)
-      if (a.kind == kShadowTransit && b.kind == kShadowTransit && a.moon == 0 && b.moon == 1 && a.begins < b.ends &&
+      if (a.kind == kShadowOnDisc && b.kind == kShadowOnDisc && a.moon == 0 && b.moon == 1 && a.begins < b.ends &&
           b.begins < a.ends) {
         io = &a;
         europa = &b;
@@ -40,8 +40,8 @@ TEST(AlmanacWorkedCases, DoubleShadowTransit) {
   EXPECT_NEAR((overlapEnd - overlapStart) / kSecond / 60, 18.8, 0.5);
   AnimationFrame frame;
   const FlagTable middle = frame.flagsAt(0.5 * (overlapStart + overlapEnd));
-  EXPECT_EQ(middle[kShadowTransit][0], 1);
-  EXPECT_EQ(middle[kShadowTransit][1], 1);
+  EXPECT_EQ(middle[kShadowOnDisc][0], 1);
+  EXPECT_EQ(middle[kShadowOnDisc][1], 1);
   // Both shadows are drawn: two black dots on the disc, where the frame put them.
   const ProgramState& state = frame.at(0.5 * (overlapStart + overlapEnd));
   for (int moon = 0; moon < 2; ++moon) {
@@ -57,16 +57,16 @@ TEST(AlmanacWorkedCases, DoubleShadowTransit) {
 TEST(AlmanacWorkedCases, GrazingShadowTransitUnderAMinute) {
   const double around = centuriesOf(2478223.2597);
   const auto almanac = tableFor(around - 0.5 * kDay, around + 0.5 * kDay);
-  const PhenomenonInterval* graze = findInterval(*almanac, 3, kShadowTransit, around);
+  const PhenomenonInterval* graze = findInterval(*almanac, 3, kShadowOnDisc, around);
   ASSERT_NE(graze, nullptr);
   const double seconds = (graze->ends - graze->begins) / kSecond;
   EXPECT_GT(seconds, 10);
   EXPECT_LT(seconds, 60);
   AnimationFrame frame;
-  EXPECT_EQ(frame.flagsAt(0.5 * (graze->begins + graze->ends))[kShadowTransit][3], 1);
-  EXPECT_EQ(frame.flagsAt(graze->begins - 0.1 * kSecond)[kShadowTransit][3], 0);
-  EXPECT_EQ(frame.flagsAt(graze->ends + 0.1 * kSecond)[kShadowTransit][3], 0);
-  EXPECT_EQ(frame.flagsAt(graze->begins + 0.1 * kSecond)[kShadowTransit][3], 1);
+  EXPECT_EQ(frame.flagsAt(0.5 * (graze->begins + graze->ends))[kShadowOnDisc][3], 1);
+  EXPECT_EQ(frame.flagsAt(graze->begins - 0.1 * kSecond)[kShadowOnDisc][3], 0);
+  EXPECT_EQ(frame.flagsAt(graze->ends + 0.1 * kSecond)[kShadowOnDisc][3], 0);
+  EXPECT_EQ(frame.flagsAt(graze->begins + 0.1 * kSecond)[kShadowOnDisc][3], 1);
 }
 
 // A span that starts in the middle of a phenomenon lists it with its real
@@ -117,12 +117,12 @@ TEST(AlmanacWorkedCases, EdgesThatCannotBeSeenAreMarked) {
   for (const AlmanacEvent& event : almanac->events) {
     if (event.body != 0 || event.centuries > from + 0.6 * kDay) continue;
     const FlagTable flags = frame.flagsAt(event.centuries + 2 * kSecond);
-    if (event.kind == kEclipse) {
-      EXPECT_EQ(event.hidden != kSeen, flags[kOccultation][0] == 1) << "eclipse edge " << event.edge;
+    if (event.kind == kEclipsed) {
+      EXPECT_EQ(event.hidden != kSeen, flags[kOcculted][0] == 1) << "eclipse edge " << event.edge;
       EXPECT_EQ(event.observable, event.hidden == kSeen);
     }
-    if (event.kind == kOccultation) {
-      EXPECT_EQ(event.hidden != kSeen, flags[kEclipse][0] == 1) << "occultation edge " << event.edge;
+    if (event.kind == kOcculted) {
+      EXPECT_EQ(event.hidden != kSeen, flags[kEclipsed][0] == 1) << "occultation edge " << event.edge;
     }
     hidden += event.hidden != kSeen ? 1 : 0;
   }

@@ -25,8 +25,8 @@ bool during(const std::vector<PhenomenonInterval>& list, double t) {
 }
 
 std::int16_t hiddenAt(const IntervalLists& lists, int moon, int kind, double t) {
-  if (kind == kEclipse && during(lists[moon][kOccultation], t)) return kHiddenBehindDisc;
-  if (kind == kOccultation && during(lists[moon][kEclipse], t)) return kHiddenInShadow;
+  if (kind == kEclipsed && during(lists[moon][kOcculted], t)) return kHiddenBehindDisc;
+  if (kind == kOcculted && during(lists[moon][kEclipsed], t)) return kHiddenInShadow;
   return kSeen;
 }
 

@@ -15,7 +15,7 @@ namespace galilean {
 
 // Bodies: the satellites 0 to 3 as everywhere, then the Red Spot.
 inline constexpr int kRedSpotBody = 4;
-// Kinds: the four phenomena (phenomenon_search.h), then the Red Spot's.
+// Kinds: the four phenomena (PhenomenonKind), then the Red Spot's.
 inline constexpr int kCentralMeridian = 4;
 // Edges.
 inline constexpr int kBegins = 0;

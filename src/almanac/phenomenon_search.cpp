@@ -134,7 +134,7 @@ void findPhenomena(ProgramState& work, int moon, double from, double to, std::ve
       const double w = learntRate[side] > 0 ? learntRate[side] : std::fabs(rate);
       const double reach = 1.3 * std::asin(std::fmin(1.0, 1.05 * e / radius)) / w;
       const std::int16_t kind = static_cast<std::int16_t>(
-          reference == 0 ? (at.z < 0 ? kOccultation : kTransit) : (at.z <= 0 ? kEclipse : kShadowTransit));
+          reference == 0 ? (at.z < 0 ? kOcculted : kInTransit) : (at.z <= 0 ? kEclipsed : kShadowOnDisc));
       // The first guesses: the orbit as a circle turning at the rate found,
       // seen at the tilt it shows at conjunction, where a = r sin(phi) and
       // b = b_c cos(phi) with phi = w (t - tc). It leaves the disc where

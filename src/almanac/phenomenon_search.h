@@ -9,14 +9,9 @@
 
 namespace galilean {
 
-// Phenomenon kinds, numbered as phenomenonFlags numbers them.
-inline constexpr int kOccultation = 0;
-inline constexpr int kTransit = 1;
-inline constexpr int kEclipse = 2;
-inline constexpr int kShadowTransit = 3;
-
 // One phenomenon from its first to its last instant, in Julian centuries
-// from J2000.0: the flag of kind for moon is 1 between begins and ends.
+// from J2000.0: the flag of kind (a PhenomenonKind) for moon is 1 between
+// begins and ends.
 struct PhenomenonInterval {
   std::int16_t moon = 0;
   std::int16_t kind = 0;

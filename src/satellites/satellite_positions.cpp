@@ -35,6 +35,19 @@ void turnForOrientation(ProgramState& state, double x, double y) {
   if (state.southUp == 1) state.polarAngle = state.polarAngle + state.kPi;
   fromPolar(state);
 }
+
+// A vector taken from one frame into another: back through the transposed
+// matrix now in rotationMatrix, then forward through the one that setNext
+// sets (left in place); the result in rotateOut.
+void changeFrame(ProgramState& state, const Vector3& v, void (*setNext)(ProgramState&)) {
+  state.rotateIn = v;
+  state.rotateTransposed = 1;
+  rotate(state);
+  setNext(state);
+  state.rotateIn = state.rotateOut;
+  state.rotateTransposed = 0;
+  rotate(state);
+}
 }  // namespace
 
 // computeArguments: the angles of the satellite theory at one instant.
@@ -115,13 +128,7 @@ void computeSatellite(ProgramState& state) {
 
   computeSunOffsets(state);
 
-  state.rotateIn = {0, state.sunX[i], state.sunY[i]};
-  state.rotateTransposed = 1;
-  rotate(state);
-  setViewMatrix(state);
-  state.rotateIn = state.rotateOut;
-  state.rotateTransposed = 0;
-  rotate(state);
+  changeFrame(state, {0, state.sunX[i], state.sunY[i]}, setViewMatrix);
   const double shadowXs = state.rotateOut[1];
   const double shadowYs = state.rotateOut[2];
 
@@ -162,14 +169,8 @@ void computeSeenOffsets(ProgramState& state) {
 void computeSunOffsets(ProgramState& state) {
   const int i = state.currentMoon;
   if (i < 0 || i > 3) return;
-  state.rotateIn = {state.moonZ[i], state.moonX[i], state.moonY[i]};
   setViewMatrix(state);
-  state.rotateTransposed = 1;
-  rotate(state);
-  setSunMatrix(state);
-  state.rotateIn = state.rotateOut;
-  state.rotateTransposed = 0;
-  rotate(state);
+  changeFrame(state, {state.moonZ[i], state.moonX[i], state.moonY[i]}, setSunMatrix);
   state.sunZ[i] = state.rotateOut[0];
   state.sunX[i] = state.rotateOut[1];
   state.sunY[i] = state.rotateOut[2];
