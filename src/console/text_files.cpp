@@ -129,10 +129,8 @@ const char* kindOfFile(mode_t mode) {
   return "Is not a regular file";
 }
 
-// Reads up to kMaxTextFileBytes of the named file. On failure gives false
-// with the reason, and `missing` when the name is not there at all. The file
-// is opened without waiting (a named pipe would wait for a writer) and must
-// be a regular file before anything is read.
+}  // namespace
+
 bool readWholeFile(const std::string& name, std::string& contents, const char*& reason, bool& missing) {
   contents.clear();
   missing = false;
@@ -164,6 +162,8 @@ bool readWholeFile(const std::string& name, std::string& contents, const char*& 
   std::fclose(stream);
   return read;
 }
+
+namespace {
 
 // The next field of the open file, or false after reporting the end of input.
 bool nextField(std::string& field) {

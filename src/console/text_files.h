@@ -48,4 +48,11 @@ std::int16_t fieldToInteger(std::string_view field);
 // The most of a file that openText reads; the rest is ignored.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{1} << 20;
 
+// readWholeFile: up to kMaxTextFileBytes of the named file into contents, as
+// openText reads it. On failure gives false with the reason, and `missing`
+// when the name is not there at all. The file is opened without waiting (a
+// named pipe would wait for a writer) and must be a regular file before
+// anything is read.
+bool readWholeFile(const std::string& name, std::string& contents, const char*& reason, bool& missing);
+
 }  // namespace galilean

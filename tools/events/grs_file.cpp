@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "console/console.h"
@@ -19,11 +17,20 @@ int readRedSpot(const ProgramState& state, RedSpot& spot, std::string& problem) 
   spot = RedSpot{};
   spot.longitude = longitude;
 
-  // The optional fields, by the same field reader.
-  std::ifstream file("GRS.TXT", std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  const std::string text = contents.str().substr(0, kMaxTextFileBytes);
+  // The optional fields, by the same reader and field rules. The file has
+  // just been read once; should it have gone or changed into something that
+  // is not a regular file since, it is reported as openText reports it.
+  std::string text;
+  const char* reason = "";
+  bool missing = false;
+  if (!readWholeFile("GRS.TXT", text, reason, missing)) {
+    if (missing) {
+      fatalFileError("File not found", "GRS.TXT");
+    } else {
+      fatalFileError("Cannot read GRS.TXT", reason);
+    }
+    return kGrsFatal;
+  }
   TextFieldReader reader{text, 0};
   std::vector<std::string> fields;
   std::string field;
