@@ -3,6 +3,7 @@
 #   share/man/man1/               their manual pages, gzipped
 #   share/galilean/sample/        the sample configuration files
 #   share/doc/galilean/           README.md, kept-on-purpose.md, the glyphs' licence
+#   share/doc/galilean/docs/      the README's two pictures, where its links look for them
 # The Debian package of packaging/cpack.cmake holds the same files under /usr.
 include(GNUInstallDirs)
 
@@ -40,3 +41,5 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/sample/ DESTINATION ${CMAKE_INSTALL_DATA
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/kept-on-purpose.md
               ${PROJECT_SOURCE_DIR}/src/console/glyphs_8x16_LICENSE.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/web-screenshot.png
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -35,6 +35,8 @@ expected=(
   share/doc/galilean/README.md
   share/doc/galilean/kept-on-purpose.md
   share/doc/galilean/glyphs_8x16_LICENSE.txt
+  share/doc/galilean/docs/screenshot.png
+  share/doc/galilean/docs/web-screenshot.png
 )
 # check_tree ROOT WHAT: every expected file under ROOT, a manual page for each
 # program, and nothing else but those and the programs' pages.
