@@ -69,7 +69,7 @@ bool handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: w.repaintAll = true; return true;
+        case SDL_WINDOWEVENT_SHOWN: w.painted = false; return true;
         default: return false;
       }
     case SDL_KEYDOWN: keyDown(event.key.keysym); return false;
@@ -258,7 +258,7 @@ void close() {
   w.renderer = nullptr;
   w.window = nullptr;
   w.videoStarted = false;
-  w.repaintAll = true;
+  w.painted = false;
   w.surfaceWidth = 0;
   w.surfaceHeight = 0;
   restartPacing();
@@ -266,6 +266,6 @@ void close() {
 
 // resetConsole (tests only): the window stays open; the cleared framebuffer
 // is shown in full at the next present.
-void reset() { w.repaintAll = true; }
+void reset() { w.painted = false; }
 
 }  // namespace galilean::backend

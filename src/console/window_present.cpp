@@ -167,8 +167,8 @@ bool windowReady() { return w.window != nullptr && (w.renderer != nullptr || w.r
 
 void present(bool everything) {
   if (!windowReady()) return;
-  everything = everything || w.repaintAll;
-  w.repaintAll = false;
+  everything = everything || !w.painted;
+  w.painted = true;
   const int bands = changedBands(everything);
   if (w.renderer != nullptr) {
     presentWithRenderer(bands);

@@ -29,7 +29,7 @@ struct WindowState {
   SDL_Texture* texture = nullptr;
   SDL_Surface* rgbSurface = nullptr;  // rgbPicture as a surface, for SDL's scaler
   bool videoStarted = false;
-  bool repaintAll = true;
+  bool painted = false;  // the whole picture sent since the window opened, was shown or was reset
   int surfaceWidth = 0;  // size of the window surface last drawn on
   int surfaceHeight = 0;
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> shown{};        // colour numbers last shown
