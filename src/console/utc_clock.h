@@ -9,8 +9,11 @@
 
 namespace galilean {
 
+// A UT instant: the computer's clock reads it in the Gregorian calendar;
+// galilean-events also writes its times, rounded to the second, in it (and
+// then a date before 1582 October 15 is Julian, as the program converts).
 struct UtcInstant {
-  int month = 1;  // calendar date, Gregorian
+  int month = 1;  // calendar date
   int day = 1;
   int year = 2000;
   int hour = 0;  // time of day

@@ -52,7 +52,7 @@ std::string hiddenReason(const AlmanacEvent& event, bool haveSite) {
 
 std::string textTable(const Almanac& almanac, const TableSpan& span) {
   std::string out;
-  const UtcTime start = utcTime(span.from);
+  const UtcInstant start = utcTime(span.from);
   char line[256];
   std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g day%s (times UT)\n",
                 dateText(start).c_str(), start.hour, start.minute, span.days, span.days == 1 ? "" : "s");
@@ -75,7 +75,7 @@ std::string textTable(const Almanac& almanac, const TableSpan& span) {
   out += "\n";
   out += span.haveSite ? "Date        UT        Jup alt  Event\n" : "Date        UT        Event\n";
   for (const AlmanacEvent& event : almanac.events) {
-    const UtcTime t = utcTime(event.centuries);
+    const UtcInstant t = utcTime(event.centuries);
     std::string row = dateText(t) + "  " + clockText(t) + "  ";
     if (span.haveSite) row += degrees(event.sky.jupiterAltitude, "%6.1f") + "   ";
     row += eventPhrase(event);

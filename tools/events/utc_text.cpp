@@ -8,7 +8,7 @@
 
 namespace galilean::events {
 
-UtcTime utcTime(double centuries) {
+UtcInstant utcTime(double centuries) {
   // Whole seconds from the midnight that begins the day of J2000.0's noon.
   const double seconds = std::round((centuries * constants::kDaysPerCentury + 0.5) * 86400);
   const double days = std::floor(seconds / 86400);
@@ -16,7 +16,7 @@ UtcTime utcTime(double centuries) {
   auto state = std::make_unique<ProgramState>();
   state->julianDay = constants::kJ2000 - 0.5 + days + 0.25;  // a quarter day in, safely inside the date
   julianToCalendar(*state);
-  UtcTime time;
+  UtcInstant time;
   time.year = static_cast<int>(state->calendarYear);
   time.month = static_cast<int>(state->calendarMonth);
   time.day = static_cast<int>(state->calendarDay);
@@ -35,10 +35,10 @@ std::string formatted(const char* pattern, int a, int b, int c) {
 }
 }  // namespace
 
-std::string dateText(const UtcTime& t) { return formatted("%04d-%02d-%02d", t.year, t.month, t.day); }
-std::string clockText(const UtcTime& t) { return formatted("%02d:%02d:%02d", t.hour, t.minute, t.second); }
-std::string isoText(const UtcTime& t) { return dateText(t) + "T" + clockText(t) + "Z"; }
-std::string icsText(const UtcTime& t) {
+std::string dateText(const UtcInstant& t) { return formatted("%04d-%02d-%02d", t.year, t.month, t.day); }
+std::string clockText(const UtcInstant& t) { return formatted("%02d:%02d:%02d", t.hour, t.minute, t.second); }
+std::string isoText(const UtcInstant& t) { return dateText(t) + "T" + clockText(t) + "Z"; }
+std::string icsText(const UtcInstant& t) {
   return formatted("%04d%02d%02d", t.year, t.month, t.day) + "T" + formatted("%02d%02d%02d", t.hour, t.minute, t.second) +
          "Z";
 }
