@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control/configuration.h"
 #include "control/program_state.h"
 #include "control/start_up_values.h"

@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "fuzz_check.h"
 
 namespace {

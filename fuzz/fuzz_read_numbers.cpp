@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/headless.h"
 #include "fuzz_check.h"
 

@@ -18,4 +18,4 @@ cmake --build build --target galilean-headless -j"$(nproc)"
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
 GALILEAN_SITE=../../build-web/site GALILEAN_HEADLESS=../../build/tools/headless/galilean-headless \
-  node --test --test-reporter=spec run.js
+  node --test run.js

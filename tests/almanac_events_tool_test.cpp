@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control/configuration.h"
 #include "control/start_up_values.h"
 #include "events_options.h"

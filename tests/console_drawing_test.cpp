@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 
 namespace galilean {
 namespace {

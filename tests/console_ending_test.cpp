@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 
 namespace galilean {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/headless.h"
 
 namespace galilean {

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/text_files.h"
 
 namespace galilean {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control/configuration.h"
 #include "control_test_support.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/headless.h"
 #include "console/utc_clock.h"
 #include "control/program_state.h"

@@ -10,7 +10,7 @@
 
 #include "allocation_counter.h"
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control_test_support.h"
 
 

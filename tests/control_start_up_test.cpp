@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control/start_up.h"
 #include "ephemeris/orbits.h"
 #include "ephemeris/vector_toolkit.h"

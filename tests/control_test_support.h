@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/headless.h"
 #include "control/program_state.h"
 #include "control/program_steps.h"

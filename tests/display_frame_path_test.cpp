@@ -8,7 +8,7 @@
 
 #include "allocation_counter.h"
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control/start_up_values.h"
 #include "display_test_support.h"
 #include "display/dots.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control_test_support.h"
 
 namespace galilean {

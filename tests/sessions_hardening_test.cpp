@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "script.h"
 #include "text_dump.h"
 #include "sessions_support.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "control/program_state.h"
 #include "control/program_state_fields.h"
 #include "control/start_up_values.h"

@@ -8,7 +8,7 @@
 // (the program `galilean`) or the headless one (tests, `galilean-headless`).
 // What the backends, the tests and the headless runner read and drive behind
 // the program's back (the surface, the keyboard buffer) is in
-// console_inspection.h.
+// console_harness.h.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #pragma once
 
 // Every backend reads the surface and feeds the keyboard buffer.
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 
 namespace galilean::backend {
 

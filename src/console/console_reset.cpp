@@ -3,7 +3,7 @@
 // single process do not see each other's screen, keys, files or ending.
 #include "console/console.h"
 #include "console/console_backend.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/ending.h"
 #include "console/keyboard.h"
 #include "console/surface.h"

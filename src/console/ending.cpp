@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/console_backend.h"
 
 namespace galilean {

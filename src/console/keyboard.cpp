@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/console_backend.h"
 
 namespace galilean {

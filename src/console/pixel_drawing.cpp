@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/surface.h"
 
 namespace galilean {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/surface.h"
 #include "console/typed_line.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/console_backend.h"
 #include "console/glyphs_8x16.h"
 

@@ -22,7 +22,7 @@
 #endif
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/console_backend.h"
 #include "console/window_keys.h"
 #include "console/window_log.h"

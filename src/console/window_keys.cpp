@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/window_log.h"
 #include "console/window_state.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 
 namespace galilean::backend::windowlog {
 namespace {

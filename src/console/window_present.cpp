@@ -16,7 +16,7 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/window_log.h"
 #include "console/window_state.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "output_file.h"
 
 namespace galilean::headless {

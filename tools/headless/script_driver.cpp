@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 #include "console/headless.h"
 #include "output_file.h"
 #include "png_image.h"

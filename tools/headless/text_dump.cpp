@@ -1,7 +1,7 @@
 #include "text_dump.h"
 
 #include "console/console.h"
-#include "console/console_inspection.h"
+#include "console/console_harness.h"
 
 namespace galilean::headless {
 namespace {
