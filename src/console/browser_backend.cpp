@@ -24,8 +24,8 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
+#include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_backend.h"
 #include "console/utc_clock.h"
@@ -36,8 +36,8 @@ namespace {
 struct BrowserState {
   bool opened = false;
   bool repaintAll = true;
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> shown{};   // colour numbers last shown
-  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba{};  // the same as RGBA bytes
+  ColourNumbers shown{};  // colour numbers last shown
+  PicturePixels rgba{};   // the same as RGBA bytes
   std::array<std::uint32_t, 16> palette{};                           // colour number to RGBA bytes
 };
 
@@ -69,27 +69,8 @@ namespace {
 // Rows that differ from what was last shown go through the palette and onto
 // the canvas, in runs of adjacent rows.
 void present() {
-  const std::uint8_t* source = surface().pixels.data();
-  int y = 0;
-  while (y < kScreenHeight) {
-    const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
-    if (!b.repaintAll && std::memcmp(source + at, b.shown.data() + at, kScreenWidth) == 0) {
-      ++y;
-      continue;
-    }
-    int last = y + 1;
-    while (last < kScreenHeight &&
-           (b.repaintAll || std::memcmp(source + static_cast<std::size_t>(last) * kScreenWidth,
-                                        b.shown.data() + static_cast<std::size_t>(last) * kScreenWidth,
-                                        kScreenWidth) != 0)) {
-      ++last;
-    }
-    const std::size_t to = static_cast<std::size_t>(last) * kScreenWidth;
-    std::memcpy(b.shown.data() + at, source + at, to - at);
-    for (std::size_t i = at; i < to; ++i) b.rgba[i] = b.palette[source[i] & 15];
-    galileanPutRows(b.rgba.data(), y, last);
-    y = last;
-  }
+  updateChangedRows(surface().pixels, b.shown, b.rgba, b.palette, b.repaintAll,
+                    [](int first, int end) { galileanPutRows(b.rgba.data(), first, end); });
   b.repaintAll = false;
 }
 

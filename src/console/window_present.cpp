@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/window_log.h"
@@ -23,41 +24,26 @@
 namespace galilean::backend {
 namespace {
 
+// The palette as the picture's pixels: 0xAARRGGBB, opaque.
+constexpr std::array<std::uint32_t, 16> kOpaquePalette = [] {
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t c = 0; c < colours.size(); ++c) colours[c] = 0xFF000000u | kVgaPalette[c];
+  return colours;
+}();
+
 // Rows of the framebuffer that differ from what was last shown, as bands of
-// adjacent rows. Copies them into the shown picture and converts them
-// through the palette into rgbPicture. With `everything`, one band of the
-// whole screen.
+// adjacent rows (past kMaxBands, merged into the last band); with
+// `everything`, one band of the whole screen. The shown picture and
+// rgbPicture are brought up to date for them.
 int changedBands(bool everything) {
-  const std::uint8_t* source = surface().pixels.data();
   int count = 0;
-  int y = 0;
-  while (y < kScreenHeight) {
-    const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
-    if (!everything && std::memcmp(source + at, w.shown.data() + at, kScreenWidth) == 0) {
-      ++y;
-      continue;
-    }
-    Band band{y, y + 1};
-    while (band.last < kScreenHeight &&
-           (everything || std::memcmp(source + static_cast<std::size_t>(band.last) * kScreenWidth,
-                                      w.shown.data() + static_cast<std::size_t>(band.last) * kScreenWidth,
-                                      kScreenWidth) != 0)) {
-      ++band.last;
-    }
+  updateChangedRows(surface().pixels, w.shown, w.rgbPicture, kOpaquePalette, everything, [&count](int first, int end) {
     if (count == kMaxBands) {
-      w.bands[kMaxBands - 1].last = band.last;  // too many: merge into the last band
+      w.bands[kMaxBands - 1].last = end;  // the rows between are unchanged, and shown as they are
     } else {
-      w.bands[static_cast<std::size_t>(count++)] = band;
+      w.bands[static_cast<std::size_t>(count++)] = Band{first, end};
     }
-    y = band.last;
-  }
-  for (int b = 0; b < count; ++b) {
-    const Band band = w.bands[static_cast<std::size_t>(b)];
-    const std::size_t from = static_cast<std::size_t>(band.first) * kScreenWidth;
-    const std::size_t to = static_cast<std::size_t>(band.last) * kScreenWidth;
-    std::memcpy(w.shown.data() + from, source + from, to - from);
-    for (std::size_t i = from; i < to; ++i) w.rgbPicture[i] = 0xFF000000u | kVgaPalette[source[i] & 15];
-  }
+  });
   return count;
 }
 

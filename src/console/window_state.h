@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "console/changed_rows.h"
 #include "console/console.h"
 
 namespace galilean::backend {
@@ -32,8 +33,8 @@ struct WindowState {
   bool painted = false;  // the whole picture sent since the window opened, was shown or was reset
   int surfaceWidth = 0;  // size of the window surface last drawn on
   int surfaceHeight = 0;
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> shown{};        // colour numbers last shown
-  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgbPicture{};  // the same as 0xAARRGGBB
+  ColourNumbers shown{};     // colour numbers last shown
+  PicturePixels rgbPicture{};  // the same as 0xAARRGGBB
   std::array<Band, kMaxBands> bands{};
   Clock::duration period{};       // one display refresh
   Clock::time_point lastFrame{};  // when the last paced frame was shown
