@@ -12,8 +12,6 @@ namespace galilean::events {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
-
 // A TEXT value with its backslashes, semicolons, commas and line ends escaped.
 std::string escaped(const std::string& text) {
   std::string out;
@@ -46,7 +44,7 @@ std::string edgeNote(const AlmanacEvent& event, bool haveSite) {
                      clockText(utcTime(event.centuries)) + " UT";
   if (haveSite) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, ", Jupiter's altitude %.1f degrees", event.sky.jupiterAltitude * kDegreesPerRadian);
+    std::snprintf(buffer, sizeof buffer, ", Jupiter's altitude %.1f degrees", event.sky.jupiterAltitude * constants::kRadToDeg);
     note += buffer;
   }
   const std::string reason = hiddenReason(event, haveSite);

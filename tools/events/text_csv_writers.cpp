@@ -7,11 +7,10 @@
 namespace galilean::events {
 
 namespace {
-constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
 
 std::string degrees(double radians, const char* pattern) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, pattern, radians * kDegreesPerRadian);
+  std::snprintf(buffer, sizeof buffer, pattern, radians * constants::kRadToDeg);
   return buffer;
 }
 }  // namespace
@@ -57,10 +56,10 @@ std::string textTable(const Almanac& almanac, const TableSpan& span) {
   std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g day%s (times UT)\n",
                 dateText(start).c_str(), start.hour, start.minute, span.days, span.days == 1 ? "" : "s");
   out += line;
-  std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees", span.spot.longitude * kDegreesPerRadian);
+  std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees", span.spot.longitude * constants::kRadToDeg);
   out += line;
   if (span.spot.driftPerDay != 0) {
-    std::snprintf(line, sizeof line, ", drifting %.2f degrees per 30 days from %s", span.spot.driftPerDay * 30 * kDegreesPerRadian,
+    std::snprintf(line, sizeof line, ", drifting %.2f degrees per 30 days from %s", span.spot.driftPerDay * 30 * constants::kRadToDeg,
                   dateText(utcTime(span.spot.measuredCenturies)).c_str());
     out += line;
   }
