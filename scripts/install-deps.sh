@@ -6,12 +6,12 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config git
-  libsdl2-dev libpng-dev
+  libsdl2-dev libpng-dev liberfa-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev python3-icalendar
   xvfb xdotool x11-apps imagemagick
   emscripten chromium nodejs
-  mandoc dpkg-dev file
+  mandoc dpkg-dev file lintian
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)  # a nodejs from elsewhere brings its own npm
 
