@@ -42,11 +42,6 @@ Matrix3 precessionMatrix(double ttDays) {
   return r;
 }
 
-Vec3 rotate(const Matrix3& r, const Vec3& v) {
-  return {r.m[0][0] * v.x + r.m[0][1] * v.y + r.m[0][2] * v.z, r.m[1][0] * v.x + r.m[1][1] * v.y + r.m[1][2] * v.z,
-          r.m[2][0] * v.x + r.m[2][1] * v.y + r.m[2][2] * v.z};
-}
-
 double greenwichMeanSiderealTime(double ut1Days) { return eraGmst82(kJ2000, ut1Days); }
 
 }  // namespace galilean::modern

@@ -42,11 +42,7 @@ EarthAndSun earthAndSunBarycentric(double tdbDays);
 
 // The bias-precession matrix (IAU 2006, eraPmat06) at a TT instant: it takes
 // a vector on the ICRS axes to the mean equator and equinox of date.
-struct Matrix3 {
-  double m[3][3];
-};
 Matrix3 precessionMatrix(double ttDays);
-Vec3 rotate(const Matrix3& r, const Vec3& v);
 
 // Greenwich mean sidereal time in radians (IAU 1982, eraGmst82) at a UT1 instant.
 double greenwichMeanSiderealTime(double ut1Days);

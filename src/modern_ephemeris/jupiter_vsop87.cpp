@@ -37,11 +37,6 @@ Coordinate evaluate(const Vsop87Series (&powers)[N], double t) {
   return c;
 }
 
-Vec3 toEquator(const Vec3& v) {
-  const auto& r = kVsop87ToEquator;
-  return {r[0][0] * v.x + r[0][1] * v.y + r[0][2] * v.z, r[1][0] * v.x + r[1][1] * v.y + r[1][2] * v.z,
-          r[2][0] * v.x + r[2][1] * v.y + r[2][2] * v.z};
-}
 }  // namespace
 
 State jupiterHeliocentric(double tdbDays) {
@@ -57,7 +52,7 @@ State jupiterHeliocentric(double tdbDays) {
   const Vec3 rate{rad.rate * cosLat * cosLon - r * sinLat * cosLon * lat.rate - r * cosLat * sinLon * lon.rate,
                   rad.rate * cosLat * sinLon - r * sinLat * sinLon * lat.rate + r * cosLat * cosLon * lon.rate,
                   rad.rate * sinLat + r * cosLat * lat.rate};
-  return {toEquator(position), (1.0 / kDaysPerMillennium) * toEquator(rate)};
+  return {rotate(kVsop87ToEquator, position), (1.0 / kDaysPerMillennium) * rotate(kVsop87ToEquator, rate)};
 }
 
 }  // namespace galilean::modern

@@ -11,6 +11,8 @@
 // millennia of TDB from J2000.0: longitude and latitude in radians, the radius
 // in AU.
 
+#include "modern_ephemeris/vector3.h"
+
 namespace galilean::modern {
 
 struct Vsop87Term {
@@ -125,10 +127,10 @@ inline constexpr Vsop87Series kJupiterRadius[] = {vsop87Series(kJupiterRadius0),
 // The rotation from VSOP87's ecliptic of J2000.0 to the equator of the ICRS
 // (FK5 J2000.0), rows: equatorial = R ecliptic (VSOP87's documentation,
 // Bretagnon and Francou 1988; the figures as astronomy-engine gives them).
-inline constexpr double kVsop87ToEquator[3][3] = {
+inline constexpr Matrix3 kVsop87ToEquator = {{
     {1.0, 0.000000440360, -0.000000190919},
     {-0.000000479966, 0.917482137087, -0.397776982902},
     {0.0, 0.397776982902, 0.917482137087},
-};
+}};
 
 }  // namespace galilean::modern

@@ -24,6 +24,15 @@ inline Vec3 cross(const Vec3& a, const Vec3& b) {
 inline double length(const Vec3& a) { return std::sqrt(dot(a, a)); }
 inline Vec3 unit(const Vec3& a) { return (1.0 / length(a)) * a; }
 
+// A 3x3 matrix, rows first, and its product with a vector.
+struct Matrix3 {
+  double m[3][3];
+};
+inline Vec3 rotate(const Matrix3& r, const Vec3& v) {
+  return {r.m[0][0] * v.x + r.m[0][1] * v.y + r.m[0][2] * v.z, r.m[1][0] * v.x + r.m[1][1] * v.y + r.m[1][2] * v.z,
+          r.m[2][0] * v.x + r.m[2][1] * v.y + r.m[2][2] * v.z};
+}
+
 // A position with its velocity, in the frame and units its user names.
 struct State {
   Vec3 position;

@@ -209,7 +209,6 @@ for (let y = 2008; y <= 2030; ++y) {
   else { const month = 1 + (y % 12); windows.push([dayOf(y, month, 1), dayOf(y, month, 1) + 30]); }
 }
 
-if (process.env.QUICK) windows.splice(0, windows.length, [dayOf(2008, 2, 1), dayOf(2008, 2, 5)]);
 const header = (what) => [
   `# ${what}`,
   `# Made by tests/modern_ephemeris/reference/make_reference.js with astronomy-engine ${JSON.parse(fs.readFileSync(path.join(__dirname, 'node_modules/astronomy-engine/package.json'), 'utf8')).version}`,
