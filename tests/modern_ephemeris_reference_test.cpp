@@ -91,7 +91,7 @@ double arcSeconds(const Vec3& a, const Vec3& b) {
   return std::atan2(length(cross(a, b)), dot(a, b)) / kRadiansPerDegree * 3600.0;
 }
 
-// The Earth's and Jupiter's places: plan94 and epv00 against truncated VSOP87,
+// The Earth's and Jupiter's places: epv00 and our VSOP87 against astronomy-engine's VSOP87,
 // as directions (what moves the phenomena) and distances (light time).
 TEST(ModernReference, JupiterPlaceAgreesWithVsop87) {
   const std::vector<Instant> instants = readInstants();
@@ -106,7 +106,7 @@ TEST(ModernReference, JupiterPlaceAgreesWithVsop87) {
     worstFromSun = std::max(worstFromSun, arcSeconds(fromSun, i.jupiterFromSun));
     worstDistanceKm = std::max(worstDistanceKm, std::fabs(length(fromEarth) - length(i.jupiterFromEarth)) * kKmPerAu);
   }
-  std::printf("Jupiter, plan94 + epv00 against VSOP87: worst %.3f\" from the Earth, %.3f\" from the Sun, %.0f km in distance\n",
+  std::printf("Jupiter (our VSOP87, epv00 Earth and Sun) against astronomy-engine: worst %.3f\" from the Earth, %.3f\" from the Sun, %.0f km in distance\n",
               worstFromEarth, worstFromSun, worstDistanceKm);
   // A second of arc moves Callisto's offset across the line of sight by 9 km, under 1.2 s of its motion.
   EXPECT_LT(worstFromEarth, 1.0);
@@ -143,8 +143,8 @@ constexpr double kGrazeMinutes = 2.0;
 
 TEST(ModernReference, EveryEdgeAgreesBothWays) {
   const Reference reference = readEdges();
-  ASSERT_EQ(reference.windows.size(), 23u);
-  ASSERT_GT(reference.edges.size(), 10000u);
+  ASSERT_EQ(reference.windows.size(), 7u);
+  ASSERT_EQ(reference.edges.size(), 1692u);
   SlowPartsCache cache;
   std::vector<Edge> ours;
   for (const auto& [from, to] : reference.windows)

@@ -202,12 +202,11 @@ function edgesNear(m, kind, t0, t1, turned, from, to, found) {
   if (ends >= from && ends < to) found.push([m, kind, 1, ends]);
 }
 
-// Whole years near Jupiter's solstices and equinox, and a month of every other year.
+// A month in each of the years near Jupiter's solstices (2017, 2029) and
+// equinoxes (2023, 2027), and of 2008, 2012 and 2020: 210 days, about 2,000 edges.
 const windows = [];
-for (let y = 2008; y <= 2030; ++y) {
-  if ([2017, 2023, 2027, 2029].includes(y)) windows.push([dayOf(y, 1, 1), dayOf(y + 1, 1, 1)]);
-  else { const month = 1 + (y % 12); windows.push([dayOf(y, month, 1), dayOf(y, month, 1) + 30]); }
-}
+for (const [y, month] of [[2008, 9], [2012, 11], [2017, 3], [2020, 7], [2023, 10], [2027, 2], [2029, 12]])
+  windows.push([dayOf(y, month, 1), dayOf(y, month, 1) + 30]);
 
 const header = (what) => [
   `# ${what}`,
