@@ -12,7 +12,7 @@ target_compile_options(galilean_options INTERFACE
 set(GALILEAN_SITE ${CMAKE_BINARY_DIR}/site)
 
 add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp)
-target_link_libraries(galilean-web PRIVATE galilean_control galilean_console)
+target_link_libraries(galilean-web PRIVATE galilean_control galilean_console galilean_version)
 set_target_properties(galilean-web PROPERTIES
   OUTPUT_NAME galilean
   SUFFIX .js
