@@ -21,7 +21,7 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "control/configuration.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/start_up_values.h"
 #include "console/text_files.h"
 #include "fuzz_check.h"

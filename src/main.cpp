@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/start_up.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "almanac/almanac.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/program_steps.h"
 #include "control/start_up_values.h"
 

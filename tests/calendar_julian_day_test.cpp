@@ -7,7 +7,7 @@
 
 #include "calendar/clock_numbers.h"
 #include "calendar/julian_day.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 namespace {

@@ -2,7 +2,7 @@
 // values, and the view centred on pixel (416, 240) with square pixels.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/start_up_values.h"
 
 namespace galilean::test {

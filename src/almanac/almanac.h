@@ -9,7 +9,7 @@
 #include "almanac/phenomenon_search.h"
 #include "almanac/red_spot.h"
 #include "almanac/visibility.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -2,7 +2,7 @@
 // with Jupiter's ephemeris recomputed for that very instant.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

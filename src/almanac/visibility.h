@@ -2,7 +2,7 @@
 // the Sun's, from Greenwich mean sidereal time and the program's own orbits.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -2,7 +2,7 @@
 // before 1582 October 15, Gregorian from it on).
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -3,7 +3,7 @@
 // through the step loop; refreshView and toggleGrid are plain calls.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/program_steps.h"
 
 namespace galilean {

@@ -5,7 +5,7 @@
 // (control/program_steps.h).
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/program_steps.h"
 
 namespace galilean {

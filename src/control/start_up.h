@@ -2,7 +2,7 @@
 // configuration files, then the program's steps until it ends.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/start_up_values.h"
 
 namespace galilean {

@@ -2,7 +2,7 @@
 // the Sun, and the distance term of the satellites' magnitudes.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -1,7 +1,7 @@
 // Heliocentric orbits of the Earth (planet 0) and Jupiter (planet 1).
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -2,7 +2,7 @@
 // Each operation works on the named work fields of ProgramState.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -1,7 +1,7 @@
 // Occultation, transit, eclipse and shadow-on-disc states of a satellite.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -2,7 +2,7 @@
 // System II central meridian.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "almanac/red_spot.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean::events {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/utc_clock.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean::events {
 

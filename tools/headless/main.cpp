@@ -14,7 +14,7 @@
 #include "console/whole_file.h"
 #include "console/standard_streams.h"
 #include "console/utc_clock.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "control/start_up.h"
 #include "script.h"
 #include "script_driver.h"
