@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "control/configuration.h"
+#include "configuration/configuration.h"
 #include "control_test_support.h"
 
 namespace galilean {

@@ -14,7 +14,7 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/headless.h"
-#include "console/utc_clock.h"
+#include "calendar/utc_clock.h"
 #include "state/program_state.h"
 #include "control/program_steps.h"
 #include "control/start_dialogue.h"

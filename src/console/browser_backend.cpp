@@ -28,7 +28,7 @@
 #include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_backend.h"
-#include "console/utc_clock.h"
+#include "calendar/utc_clock.h"
 
 namespace galilean::backend {
 namespace {

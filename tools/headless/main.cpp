@@ -13,7 +13,7 @@
 #include "console/console.h"
 #include "console/whole_file.h"
 #include "console/standard_streams.h"
-#include "console/utc_clock.h"
+#include "calendar/utc_clock.h"
 #include "state/program_state.h"
 #include "control/start_up.h"
 #include "script.h"
