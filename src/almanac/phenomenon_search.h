@@ -51,7 +51,9 @@ inline constexpr double kEdgeTolerance = 0.01 / constants::kSecondsPerCentury;
 //    its last passage implied: the theory's periodic terms come round almost
 //    exactly once a turn, so the next conjunction is extrapolated to within
 //    a fraction of a second and its edges guessed to within about a second.
-// 6. Defined for the theories phenomenon_search.cpp names.
+// 6. phenomenon_search.cpp makes it for the program's own theory
+//    (DesignTheory); a search of another theory includes its definition,
+//    phenomenon_search_steps.h.
 template <MoonTheory Theory>
 std::vector<PhenomenonInterval> findPhenomena(const Theory& theory, Body moon, double from, double to);
 
