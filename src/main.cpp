@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "state/program_state.h"
 #include "control/start_up.h"
+#include "state/program_state.h"
 
 namespace {
 

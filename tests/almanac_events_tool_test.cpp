@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "configuration/configuration.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "configuration/configuration.h"
 #include "events_options.h"
 
 namespace galilean::test {

@@ -21,9 +21,9 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
+#include "control/start_up_values.h"
 #include "state/program_state.h"
 #include "state/program_state_fields.h"
-#include "control/start_up_values.h"
 #include "output_file.h"
 #include "png_image.h"
 #include "state_json.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "configuration/configuration.h"
 #include "console/console.h"
 #include "console/text_files.h"
-#include "configuration/configuration.h"
 #include "events_options.h"
 
 namespace galilean::events {
