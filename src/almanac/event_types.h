@@ -25,7 +25,6 @@ enum class Visibility : std::int16_t {
 constexpr int toIndex(Body body) { return static_cast<int>(body); }
 constexpr int toIndex(Kind kind) { return static_cast<int>(kind); }
 constexpr Body moonBody(int moon) { return static_cast<Body>(moon); }  // moon 0 Io .. 3 Callisto
-constexpr Kind phenomenonKind(int kind) { return static_cast<Kind>(kind); }  // a PhenomenonKind
 
 inline constexpr int kMoons = 4;
 inline constexpr int kKinds = 5;
