@@ -17,7 +17,9 @@
 #     folder of its own layer, or that names include folders of its own
 #     inside src/.
 # Folders given together in one entry ("ephemeris modern_ephemeris") share a
-# layer: each sees the layers below, neither sees the other.
+# layer: each sees the layers below, neither sees the other. A folder named in
+# GALILEAN_LAYERS_LEFT_OUT keeps its place in the order but is not built in
+# this configuration.
 
 set(GALILEAN_LAYER_ROOTS ${PROJECT_BINARY_DIR}/layers)
 
@@ -29,7 +31,8 @@ function(galilean_add_layers)
     foreach(_galilean_folder IN LISTS _galilean_folders)
       set_property(GLOBAL PROPERTY GALILEAN_LAYER_RANK_${_galilean_folder} ${_galilean_rank})
       _galilean_make_roots(${_galilean_folder} "${_galilean_below}")
-      if(EXISTS ${PROJECT_SOURCE_DIR}/src/${_galilean_folder}/CMakeLists.txt)
+      if(EXISTS ${PROJECT_SOURCE_DIR}/src/${_galilean_folder}/CMakeLists.txt AND
+         NOT _galilean_folder IN_LIST GALILEAN_LAYERS_LEFT_OUT)
         add_subdirectory(${PROJECT_SOURCE_DIR}/src/${_galilean_folder})
         _galilean_mark_libraries(${PROJECT_SOURCE_DIR}/src/${_galilean_folder} ${_galilean_folder})
       endif()
