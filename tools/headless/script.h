@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/message_text.h"
+
 namespace galilean::headless {
 
 enum class Command : std::int16_t { Keys, Frames, Png, Text, State };
@@ -76,8 +78,8 @@ bool parseScript(std::string_view source, Script& script, std::string& message);
 bool parseScriptText(std::string&& source, Script& script, std::string& message);  // takes the text over
 
 // Text for a message: control bytes and bytes outside ASCII as \xHH, and at
-// most `limit` bytes of the text, "..." marking the cut.
-std::string printable(std::string_view text, std::size_t limit = 80);
+// most `limit` bytes of the text, "..." marking the cut (console/message_text.h).
+using galilean::printable;
 
 // One key token of a `key` line: a single character, or a <NAME>. Gives
 // false for anything else.
