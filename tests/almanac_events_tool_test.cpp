@@ -18,6 +18,7 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "events_options.h"
+#include "field_texts.h"
 
 namespace galilean::test {
 namespace {
@@ -149,6 +150,9 @@ TEST_F(EventsTool, GrsOptionalFields) {
   const ToolRun still = run(arguments);
   writeGrs("88\n1.2\n11,1,2026\n");
   const ToolRun drifting = run(arguments);
+  writeGrs("\xEF\xBB\xBF 88 , 1.2,11, 1 ,2026\r\n");  // a byte-order mark, blanks and CR LF
+  const ToolRun marked = run(arguments);
+  EXPECT_EQ(marked.out, drifting.out) << marked.err;
   ASSERT_EQ(plain.status, 0);
   ASSERT_EQ(still.status, 0);
   ASSERT_EQ(drifting.status, 0) << drifting.err;
@@ -210,6 +214,9 @@ TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
       {"--from 12,23,2026", "88,1.2\n", 2, "the drift needs the date"},
       {"--from 12,23,2026", "88,fast,11,1,2026\n", 2, "the drift \"fast\" is not a number"},
       {"--from 12,23,2026", "88,1.2,11,31,2026\n", 2, "the date of the measurement"},
+      {"--from 12,23,2026", "88,0x1,11,1,2026\n", 2, "the drift \"0x1\" is not a number"},
+      {"--from 12,23,2026", "88,1.2,0xB,1,2026\n", 2, "the date \"0xB,1,2026\" does not parse: give M,D,YYYY"},
+      {"--from 12,23,2026", "88,1.2,11,1,2026,12.00\n", 0, ""},
   };
   for (const Case& c : cases) {
     if (c.grs == "-") {
@@ -219,6 +226,10 @@ TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
     }
     const ToolRun result = run(c.arguments);
     EXPECT_EQ(result.status, c.status) << c.arguments << " / " << c.grs;
+    if (c.status == 0) {  // a field after the date is ignored
+      EXPECT_TRUE(result.err.empty()) << result.err;
+      continue;
+    }
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.arguments << ": " << result.err;
     // The message, and the usage line after a bad command line.
     EXPECT_EQ(lines(result.err).size(), c.status == 2 && c.grs.empty() ? 2u : 1u) << result.err;
@@ -252,14 +263,13 @@ TEST(EventsDates, ParseInTheMainProgramsOrder) {
       {"10,15,1582", 2299160.5},
   };
   for (const Case& c : cases) {
-    double centuries = 0;
-    std::string problem;
-    ASSERT_TRUE(events::parseDate(c.text, centuries, problem)) << c.text << ": " << problem;
-    EXPECT_NEAR(centuries * 36525 + 2451545, c.julianDay, 1e-8) << c.text;
+    const events::Parsed<double> date = events::parseDate(c.text, events::DateForm::DayOrTime);
+    ASSERT_TRUE(date.value) << c.text << ": " << date.problem;
+    EXPECT_NEAR(*date.value * 36525 + 2451545, c.julianDay, 1e-8) << c.text;
   }
-  double centuries = 0;
-  std::string problem;
-  EXPECT_FALSE(events::parseDate("10,10,1582", centuries, problem));  // the days the Gregorian reform dropped
+  // The days the Gregorian reform dropped; a time where only a day is taken.
+  EXPECT_FALSE(events::parseDate("10,10,1582", events::DateForm::DayOrTime).value);
+  EXPECT_FALSE(events::parseDate("12,23,2026,21.30", events::DateForm::Day).value);
 }
 
 }  // namespace

@@ -5,51 +5,57 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <memory>
+#include <span>
 #include <string>
 
 #include "almanac/almanac.h"
+#include "calendar/julian_day.h"
+#include "calendar/utc_clock.h"
 #include "console/console.h"
+#include "console/message_text.h"
 #include "event_writers.h"
 #include "events_options.h"
+#include "field_texts.h"
 #include "grs_file.h"
 
 namespace {
 
 int usageError(const std::string& problem) {
-  std::fprintf(stderr, "galilean-events: %s\nUsage: galilean-events [--dir DIR] [--from DATE] [--days N] "
-               "[--moon NAMES] [--kind KINDS] [--format text|csv|ics] [--site LAT,LON] (--help for more)\n",
-               problem.c_str());
+  std::fprintf(stderr, "galilean-events: %s\nUsage: galilean-events %s (--help for more)\n", problem.c_str(),
+               galilean::events::optionsSynopsis().c_str());
   return 2;
 }
 
-// The computer's clock as centuries from J2000.0 (the Unix epoch is JD 2440587.5).
+// The computer's clock, as the start dialogue reads it for "now": today's
+// date and the time as a typed clock number, through the program's own
+// conversion.
 double nowCenturies() {
-  const double seconds = static_cast<double>(std::time(nullptr));
-  return (seconds / 86400 + 2440587.5 - galilean::constants::kJ2000) / galilean::constants::kDaysPerCentury;
+  const galilean::UtcInstant now = galilean::currentUtc();
+  const double clock = galilean::events::numberValue(galilean::clockNumberText(now)).value_or(0);
+  return galilean::calendarToJulian(now.month, now.day, now.year, clock).startCenturies;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace galilean;
-  events::EventsOptions options;
-  std::string problem;
-  if (!events::parseOptions(argc, argv, options, problem)) return usageError(problem);
+  const events::Parsed<events::EventsOptions> parsed =
+      events::parseOptions(std::span<const char* const>(argv + 1, argv + argc));
+  if (!parsed.value) return usageError(parsed.problem);
+  const events::EventsOptions& options = *parsed.value;
   if (options.help) {
-    std::fputs(events::kHelpText, stdout);
+    const std::string help = events::helpText();
+    std::fputs(help.c_str(), stdout);
     return 0;
   }
   if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) {
-    return usageError("cannot enter the folder " + options.folder + ": " + std::strerror(errno));
+    return usageError("cannot enter the folder " + events::inQuotes(options.folder) + ": " + std::strerror(errno));
   }
 
-  RedSpot spot;
-  const int read = events::readRedSpot(spot, problem);
-  if (read == events::kGrsFatal) return exitStatus();
-  if (read == events::kGrsBadField) {
-    std::fprintf(stderr, "galilean-events: %s\n", problem.c_str());
+  const events::Parsed<RedSpot> spot = events::readRedSpot();
+  if (programEnding()) return exitStatus();
+  if (!spot.value) {
+    std::fprintf(stderr, "galilean-events: %s\n", spot.problem.c_str());
     return 2;
   }
 
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
   request.to = request.from + options.days / constants::kDaysPerCentury;
   request.moons = options.moons;
   request.kinds = options.kinds;
-  request.spot = spot;
+  request.spot = *spot.value;
   request.haveSite = options.haveSite;
   request.site.latitude = options.latitudeDegrees * constants::kDegToRad;
   request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
   span.from = request.from;
   span.to = request.to;
   span.days = options.days;
-  span.spot = spot;
+  span.spot = *spot.value;
   span.haveSite = options.haveSite;
   span.latitudeDegrees = options.latitudeDegrees;
   span.longitudeDegrees = options.longitudeDegrees;

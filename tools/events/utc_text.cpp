@@ -42,8 +42,4 @@ std::string icsText(const UtcInstant& t) {
          "Z";
 }
 
-double centuriesFromCalendar(double month, double day, double year, double clock) {
-  return calendarToJulian(month, day, year, clock).startCenturies;
-}
-
 }  // namespace galilean::events

@@ -18,8 +18,4 @@ std::string dateText(const UtcInstant& time);      // 2026-12-23
 std::string clockText(const UtcInstant& time);     // 11:27:03
 std::string icsText(const UtcInstant& time);       // 20261223T112703Z
 
-// centuriesFromCalendar: the instant of a calendar date and UT clock number
-// (H.MM), through the program's own conversion.
-double centuriesFromCalendar(double month, double day, double year, double clock);
-
 }  // namespace galilean::events
