@@ -1,5 +1,6 @@
 #include "grs_file.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ Parsed<RedSpot> readRedSpot() {
   }
   const std::optional<double> drift = numberValue(fields[1]);
   if (!drift) return refused("GRS.TXT: the drift " + inQuotes(fields[1]) + " is not a number of degrees per 30 days");
+  if (!(std::fabs(*drift) <= kMaxSpotDriftDegreesPer30Days)) {
+    return refused("GRS.TXT: the drift " + inQuotes(fields[1]) +
+                   " is beyond 30 degrees per 30 days either way (the Red Spot drifts a few degrees a month)");
+  }
   const std::string_view date[] = {fields[2], fields[3], fields[4]};
   Parsed<double> measured = parseDate(date, fields[2] + "," + fields[3] + "," + fields[4], DateForm::Day);
   if (!measured.value) return refused("GRS.TXT: the date of the measurement: " + measured.problem);

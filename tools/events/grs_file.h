@@ -18,7 +18,8 @@ namespace galilean::events {
 // problem of its own, and programEnding() tells.
 //
 // Fields 2 to 5, optional: the drift in degrees per 30 days (positive to
-// increasing longitude), then the date of the measurement as M, D, YYYY.
+// increasing longitude), at most kMaxSpotDriftDegreesPer30Days either way,
+// then the date of the measurement as M, D, YYYY.
 // Either all four are there or none; the drift must be a number, the date a
 // date of the program's calendar; anything after them is ignored. A bad one
 // is refused, the problem naming it. Without them the spot stands still.
