@@ -3,76 +3,19 @@
 // input, each with one message and its status, and nothing on standard output.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "almanac_events_tool_support.h"
 #include "configuration/configuration.h"
 #include "console/console.h"
-#include "console/console_harness.h"
-#include "events_options.h"
 #include "field_texts.h"
 
 namespace galilean::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class EventsTool : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "galilean-events-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    writeGrs("88\n");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-    resetConsole();
-  }
-  void writeGrs(const std::string& contents) const { std::ofstream(folder_ / "GRS.TXT", std::ios::binary) << contents; }
-  void removeGrs() const { fs::remove(folder_ / "GRS.TXT"); }
-
-  ToolRun run(const std::string& arguments) const {
-    const std::string command = std::string("'") + GALILEAN_EVENTS_PROGRAM + "' --dir '" + folder_.string() + "' " +
-                                arguments + " >'" + (folder_ / "out").string() + "' 2>'" +
-                                (folder_ / "err").string() + "'";
-    ToolRun result;
-    const int raw = std::system(command.c_str());
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = slurp(folder_ / "out");
-    result.err = slurp(folder_ / "err");
-    return result;
-  }
-  fs::path folder_;
-};
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> all;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) all.push_back(line);
-  return all;
-}
 
 TEST_F(EventsTool, CsvRowsAreWellFormedSortedAndPaired) {
   const ToolRun csv = run("--from 12,23,2026,10.00 --days 7 --format csv");

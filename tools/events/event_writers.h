@@ -14,11 +14,13 @@ struct TableSpan {
   double from = 0;  // centuries
   double to = 0;
   double days = 0;
+  bool cutAtStart = false;  // the span asked for began before the years the tables list
+  bool cutAtEnd = false;    // or ended after them
   RedSpot spot;
   bool haveSite = false;
   double latitudeDegrees = 0;
   double longitudeDegrees = 0;
-  double stampCenturies = 0;  // when the table is made (the iCalendar DTSTAMP)
+  double stampCenturies = 0;  // when the table is made (the iCalendar DTSTAMP), within the listed years
 };
 
 // Plain names: "Io" .. "Callisto", "Red Spot"; the CSV event and edge words.
@@ -31,6 +33,8 @@ std::string eventPhrase(const AlmanacEvent& event);
 // Why an event cannot be seen, empty when it can: "Io behind Jupiter",
 // "Io in eclipse", "Jupiter below the horizon", "daylight".
 std::string hiddenReason(const AlmanacEvent& event, bool haveSite);
+// An angle in degrees by a printf pattern: degreesText(altitude, "%6.1f").
+std::string degreesText(double radians, const char* pattern);
 
 std::string textTable(const Almanac& almanac, const TableSpan& span);
 std::string csvTable(const Almanac& almanac, const TableSpan& span);

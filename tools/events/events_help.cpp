@@ -31,25 +31,47 @@ Galilean animates. Every instant uses the full ephemeris at that instant.
   --format F      text (default): a table for the eyepiece; csv: the header
                   utc,body,event,edge,observable (and altitude with --site);
                   ics: an iCalendar file, one event per phenomenon and per
-                  Red Spot transit
+                  Red Spot transit (a span without any holds one journal
+                  entry that says so)
   --site LAT,LON  the observer's latitude and east longitude in degrees (west
                   negative): each event is then observable only with Jupiter
                   above the horizon and the Sun at least 6 degrees below it,
                   and Jupiter's altitude is given
-Names, kinds, formats and now may be written in either case.
+Names, kinds, formats and now may be written in either case; numbers are
+decimal (no hexadecimal, inf or nan).
 
 A phenomenon in progress at the start of the span is listed with its real
 start, and one in progress at its end with its real end. An eclipse that
 begins or ends while the moon is behind Jupiter (and a disappearance behind
 Jupiter while the moon is eclipsed) is listed, marked as not observable.
 
+Dates: the text table writes them in the program's calendar, Julian before
+1582 October 15 and Gregorian from then on (its heading says so when it
+shows an earlier date); CSV and iCalendar write every date in the proleptic
+Gregorian calendar, as ISO 8601 and RFC 5545 take it. Every event listed
+lies in the years 1 to 9999 (0001-01-01 to 9999-12-31 UT, proleptic
+Gregorian): a span reaching beyond is cut there, as its heading says, and a
+phenomenon that begins or ends beyond is left out.
+
 GRS.TXT holds the Red Spot's System II longitude in degrees, and may hold
-two more fields: its drift in degrees per 30 days and the date of the
+two more fields: its drift in degrees per 30 days, at most 30 either way
+(the spot has drifted a few degrees a month at most), and the date of the
 measurement, M,D,YYYY (for example 88,1.2,11,1,2026).
 
-Exit status: 0 the table was written; 1 GRS.TXT is missing or short (File not
-found / Input past end of file); 2 a bad option or a bad field of GRS.TXT.
-Output goes to standard output only, and only when it is complete.
+Exit status:
+  0  the table was written whole
+  1  GRS.TXT cannot be read: File not found, Cannot read GRS.TXT (with the
+     reason: no permission, a folder, a named pipe, a device) or Input past
+     end of file (it holds no field)
+  2  a bad option, a bad optional field of GRS.TXT, a DIR that cannot be
+     entered, the computer's clock outside the years 1 to 9999 with --from
+     now, or standard output that cannot be written (the table or this
+     help); the message on standard error says which
+The table is made whole before anything is written, so after any error but
+the last nothing reaches standard output. It is then written at once; if
+that fails part way (a full disc, a reader that went away), a regular file
+is cut back to what it held before, while a pipe or terminal keeps the part
+it was given already.
 )";
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The iCalendar form (RFC 5545): one VEVENT per phenomenon, from its start to
-// its end, and one per Red Spot transit, at its instant.
+// its end, and one per Red Spot transit, at its instant; every date in the
+// proleptic Gregorian calendar (CALSCALE:GREGORIAN), every time in UTC.
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -11,6 +12,9 @@
 namespace galilean::events {
 
 namespace {
+
+// A DATE-TIME value in UTC: 20261223T112703Z.
+std::string icsTime(double centuries) { return icsText(utcTime(centuries, Calendar::ProlepticGregorian)); }
 
 // A TEXT value with its backslashes, semicolons, commas and line ends escaped.
 std::string escaped(const std::string& text) {
@@ -41,7 +45,7 @@ void contentLine(std::string& out, const std::string& line) {
 
 std::string edgeNote(const AlmanacEvent& event, bool haveSite) {
   std::string note = std::string(event.edge == Edge::Begins ? "Begins " : event.edge == Edge::Ends ? "Ends " : "At ") +
-                     clockText(utcTime(event.centuries)) + " UT";
+                     clockText(utcTime(event.centuries, Calendar::ProlepticGregorian)) + " UT";
   if (haveSite) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, ", Jupiter's altitude %.1f degrees", event.sky.jupiterAltitude * constants::kRadToDeg);
@@ -64,7 +68,7 @@ std::string uid(const AlmanacEvent& event) {
   std::string body = bodyName(event.body);
   for (char& c : body)
     if (c == ' ') c = '-';
-  return body + "-" + kind + "-" + icsText(utcTime(event.begins)) + "@galilean-events";
+  return body + "-" + kind + "-" + icsTime(event.begins) + "@galilean-events";
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
   contentLine(out, "PRODID:-//Galilean//galilean-events//EN");
   contentLine(out, "CALSCALE:GREGORIAN");
   contentLine(out, "METHOD:PUBLISH");
-  const std::string stamp = icsText(utcTime(span.stampCenturies));
+  const std::string stamp = icsTime(span.stampCenturies);
 
   std::map<std::tuple<Body, Kind, double>, const AlmanacEvent*> endings;
   for (const AlmanacEvent& event : almanac.events)
@@ -87,10 +91,10 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
     contentLine(out, "BEGIN:VEVENT");
     contentLine(out, "UID:" + uid(event));
     contentLine(out, "DTSTAMP:" + stamp);
-    contentLine(out, "DTSTART:" + icsText(utcTime(event.begins)));
+    contentLine(out, "DTSTART:" + icsTime(event.begins));
     std::string description = edgeNote(event, span.haveSite);
     if (event.edge == Edge::Begins) {
-      contentLine(out, "DTEND:" + icsText(utcTime(event.ends)));
+      contentLine(out, "DTEND:" + icsTime(event.ends));
       const auto ending = endings.find({event.body, event.kind, event.ends});
       if (ending != endings.end()) {
         description += ' ';
@@ -101,6 +105,21 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
     contentLine(out, "DESCRIPTION:" + escaped(description));
     contentLine(out, "TRANSP:TRANSPARENT");
     contentLine(out, "END:VEVENT");
+  }
+  // A calendar holds at least one component (RFC 5545, 3.6): a span without
+  // an event gets a journal entry that says so, which takes no time in a
+  // calendar.
+  if (almanac.events.empty()) {
+    const std::string from = icsTime(span.from);
+    contentLine(out, "BEGIN:VJOURNAL");
+    contentLine(out, "UID:no-events-" + from + "@galilean-events");
+    contentLine(out, "DTSTAMP:" + stamp);
+    contentLine(out, "DTSTART:" + from);
+    contentLine(out, "SUMMARY:" + escaped("No events of Jupiter's moons or the Red Spot"));
+    contentLine(out, "DESCRIPTION:" + escaped("None of the events asked for from " +
+                                              isoText(utcTime(span.from, Calendar::ProlepticGregorian)) + " to " +
+                                              isoText(utcTime(span.to, Calendar::ProlepticGregorian)) + "."));
+    contentLine(out, "END:VJOURNAL");
   }
   contentLine(out, "END:VCALENDAR");
   return out;

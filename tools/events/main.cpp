@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -17,12 +18,23 @@
 #include "events_options.h"
 #include "field_texts.h"
 #include "grs_file.h"
+#include "table_output.h"
+#include "table_span.h"
 
 namespace {
 
 int usageError(const std::string& problem) {
   std::fprintf(stderr, "galilean-events: %s\nUsage: galilean-events %s (--help for more)\n", problem.c_str(),
                galilean::events::optionsSynopsis().c_str());
+  return 2;
+}
+
+// Writes the help or the table to standard output: status 0 when all of it
+// was written, else a message and status 2.
+int writeOut(const std::string& text, const char* what) {
+  const galilean::events::WriteOutcome outcome = galilean::events::writeWhole(STDOUT_FILENO, text);
+  if (outcome.written) return 0;
+  std::fprintf(stderr, "galilean-events: cannot write %s: %s\n", what, std::strerror(outcome.error));
   return 2;
 }
 
@@ -39,15 +51,13 @@ double nowCenturies() {
 
 int main(int argc, char** argv) {
   using namespace galilean;
+  // A reader that goes away gives a write error (and status 2), not death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
   const events::Parsed<events::EventsOptions> parsed =
       events::parseOptions(std::span<const char* const>(argv + 1, argv + argc));
   if (!parsed.value) return usageError(parsed.problem);
   const events::EventsOptions& options = *parsed.value;
-  if (options.help) {
-    const std::string help = events::helpText();
-    std::fputs(help.c_str(), stdout);
-    return 0;
-  }
+  if (options.help) return writeOut(events::helpText(), "the help");
   if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) {
     return usageError("cannot enter the folder " + events::inQuotes(options.folder) + ": " + std::strerror(errno));
   }
@@ -59,37 +69,16 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const double now = nowCenturies();
-  AlmanacRequest request;
-  request.from = options.fromNow ? now : options.fromCenturies;
-  request.to = request.from + options.days / constants::kDaysPerCentury;
-  request.moons = options.moons;
-  request.kinds = options.kinds;
-  request.spot = *spot.value;
-  request.haveSite = options.haveSite;
-  request.site.latitude = options.latitudeDegrees * constants::kDegToRad;
-  request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
+  const events::Parsed<events::TableSpan> span = events::planSpan(options, *spot.value, nowCenturies());
+  if (!span.value) return usageError(span.problem);
+  Almanac almanac = buildAlmanac(events::almanacRequest(options, *span.value));
+  events::keepListable(almanac);
 
-  const Almanac almanac = buildAlmanac(request);
-
-  events::TableSpan span;
-  span.from = request.from;
-  span.to = request.to;
-  span.days = options.days;
-  span.spot = *spot.value;
-  span.haveSite = options.haveSite;
-  span.latitudeDegrees = options.latitudeDegrees;
-  span.longitudeDegrees = options.longitudeDegrees;
-  span.stampCenturies = now;
   std::string table;
   switch (options.format) {
-    case events::Format::Text: table = events::textTable(almanac, span); break;
-    case events::Format::Csv: table = events::csvTable(almanac, span); break;
-    case events::Format::Ics: table = events::icsCalendar(almanac, span); break;
+    case events::Format::Text: table = events::textTable(almanac, *span.value); break;
+    case events::Format::Csv: table = events::csvTable(almanac, *span.value); break;
+    case events::Format::Ics: table = events::icsCalendar(almanac, *span.value); break;
   }
-  if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "galilean-events: cannot write the table: %s\n", std::strerror(errno));
-    return 2;
-  }
-  return 0;
+  return writeOut(table, "the table");
 }
