@@ -42,6 +42,20 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
     EXPECT_EQ(options.latitudeDegrees, 52);
     EXPECT_EQ(options.longitudeDegrees, 4.9);
   }
+  // The planning options, in either order with --site.
+  const Parsed<EventsOptions> planning =
+      parse({"--observable", "--min-altitude=20", "--twilight", "18", "--local", "--site", "52,4.9"});
+  ASSERT_TRUE(planning.value) << planning.problem;
+  EXPECT_TRUE(planning.value->observableOnly);
+  EXPECT_EQ(planning.value->lowestAltitudeDegrees, 20);
+  EXPECT_EQ(planning.value->twilightDegrees, 18);
+  EXPECT_TRUE(planning.value->local);
+  EXPECT_FALSE(none.value->observableOnly);
+  EXPECT_EQ(none.value->lowestAltitudeDegrees, 0);
+  EXPECT_EQ(none.value->twilightDegrees, 6);
+  EXPECT_FALSE(none.value->local);
+  ASSERT_TRUE(parse({"--local"}).value);  // local times need no site
+
   const Parsed<EventsOptions> now = parse({"--from", "NOW", "--moon", "All", "--format", "ICS"});
   ASSERT_TRUE(now.value) << now.problem;
   EXPECT_TRUE(now.value->fromNow);
@@ -99,6 +113,16 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
       {{"--site", "-90.5,0"}, "the latitude -90.5 is outside -90 to 90"},
       {{"--site", "0,360.5"}, "the longitude 360.5 is outside -180 to 360"},
       {{"-d"}, "unknown argument \"-d\""},
+      {{"--observable"}, "--observable needs --site"},
+      {{"--min-altitude", "10"}, "--min-altitude needs --site"},
+      {{"--twilight=12"}, "--twilight needs --site"},
+      {{"--site", "52,4.9", "--observable=yes"}, "--observable takes no value"},
+      {{"--site", "52,4.9", "--min-altitude", "95"}, "--min-altitude 95 is outside 0 to 90 degrees"},
+      {{"--site", "52,4.9", "--min-altitude", "-1"}, "--min-altitude -1 is outside 0 to 90 degrees"},
+      {{"--site", "52,4.9", "--twilight", "-3"}, "--twilight -3 is outside 0 to 18 degrees"},
+      {{"--site", "52,4.9", "--twilight", "18.5"}, "--twilight 18.5 is outside 0 to 18 degrees"},
+      {{"--site", "52,4.9", "--twilight", "dark"}, "--twilight \"dark\" is not a number of degrees"},
+      {{"--local", "--local"}, "--local given twice"},
       {{"--days3"}, "unknown argument \"--days3\""},
   };
   for (const Case& c : cases) {
@@ -112,10 +136,10 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
 TEST(EventsOptions, TheSynopsisNamesEveryOptionThatTakesAValue) {
   EXPECT_EQ(optionsSynopsis(),
             "[--dir DIR] [--from DATE] [--days N] [--moon NAMES] [--kind KINDS] [--format text|csv|ics] "
-            "[--site LAT,LON]");
+            "[--site LAT,LON] [--observable] [--min-altitude DEG] [--twilight DEG] [--local]");
   const std::string help = helpText();
   EXPECT_EQ(help.find("Usage: galilean-events [--dir DIR]"), 0u);
-  for (const std::string& line : std::vector<std::string>{"--site LAT,LON]\n", "       galilean-events --help\n"})
+  for (const std::string& line : std::vector<std::string>{"[--local]\n", "       galilean-events --help\n"})
     EXPECT_NE(help.find(line), std::string::npos) << line;
   std::size_t longest = 0;
   for (std::size_t at = 0, next; at < help.size(); at = next + 1) {

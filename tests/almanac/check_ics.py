@@ -87,4 +87,11 @@ empty = calendar_of("--from", "12,23,2026", "--days", "1e-9")
 assert empty.subcomponents, "a calendar without a component"
 journals = list(empty.walk("VJOURNAL"))
 assert len(journals) == 1 and str(journals[0]["SUMMARY"]).startswith("No events"), journals
-print(f"{len(events)} events parsed; {len(reform)} transits across the reform, {len(last)} events of 9999-12-31")
+# A night's plan: only what can be seen, local times in the descriptions; the
+# start and end stay UTC.
+plan = list(calendar_of("--from", "12,20,2026", "--days", "7", "--site", "52,4.9", "--observable",
+                        "--min-altitude", "15", "--twilight", "12", "--local").walk("VEVENT"))
+assert plan and all(e["DTSTART"].dt.utcoffset() == datetime.timedelta(0) for e in plan), plan
+assert all(", observable." in str(e["DESCRIPTION"]) for e in plan), [str(e["DESCRIPTION"]) for e in plan]
+
+print(f"{len(events)} events parsed; {len(plan)} in a week's plan; {len(reform)} transits across the reform, {len(last)} events of 9999-12-31")

@@ -32,13 +32,24 @@ std::string eventPhrase(const AlmanacEvent& event) {
   return std::string(bodyName(event.body)) + " " + kPhrases[toIndex(event.kind)][event.edge == Edge::Ends ? 1 : 0];
 }
 
-std::string hiddenReason(const AlmanacEvent& event, bool haveSite) {
+std::string hiddenReason(const AlmanacEvent& event, const TableSpan& span) {
   if (event.visibility == Visibility::BehindDisc) return std::string(bodyName(event.body)) + " behind Jupiter";
   if (event.visibility == Visibility::InShadow) return std::string(bodyName(event.body)) + " in eclipse";
-  if (haveSite && !(event.sky.jupiterAltitude > 0)) return "Jupiter below the horizon";
-  if (haveSite && !(event.sky.sunAltitude <= kDarkSunAltitude)) return "daylight";
+  if (!span.haveSite) return "";
+  // The almanac's own tests (siteSky), in the same order.
+  if (!(event.sky.jupiterAltitude > span.site.lowestJupiterAltitude)) {
+    if (!(event.sky.jupiterAltitude > 0)) return "Jupiter below the horizon";
+    char text[64];
+    std::snprintf(text, sizeof text, "Jupiter below %g degrees", span.lowestAltitudeDegrees);
+    return text;
+  }
+  if (!(event.sky.sunAltitude <= span.site.highestSunAltitude)) {
+    return event.sky.sunAltitude <= kDarkSunAltitude ? "twilight" : "daylight";
+  }
   return "";
 }
+
+bool listed(const AlmanacEvent& event, const TableSpan& span) { return !span.observableOnly || event.observable; }
 
 std::string degreesText(double radians, const char* pattern) {
   char buffer[32];

@@ -36,9 +36,29 @@ Galilean animates. Every instant uses the full ephemeris at that instant.
   --site LAT,LON  the observer's latitude and east longitude in degrees (west
                   negative): each event is then observable only with Jupiter
                   above the horizon and the Sun at least 6 degrees below it,
-                  and Jupiter's altitude is given
+                  and Jupiter's altitude is given; the text table groups its
+                  lines by night, noon to noon
+  --observable    list only what can be seen from the site (needs --site):
+                  nothing behind the disc, in eclipse, below the altitude or
+                  in daylight; in iCalendar, a phenomenon either of whose
+                  edges can be seen
+  --min-altitude DEG
+                  Jupiter must stand higher than DEG degrees to be observable,
+                  0 to 90 (default 0, the horizon; needs --site)
+  --twilight DEG  the Sun must be at least DEG degrees below the horizon, 0 to
+                  18 (default 6; 12 and 18 are the nautical and astronomical
+                  choices; needs --site)
+  --local         times in the computer's time zone (TZ, or the system's),
+                  dates changing at local midnight: the text table names the
+                  zone and its offsets in the heading, CSV writes them as
+                  2026-12-23T10:29:00+01:00 under the header local, and
+                  iCalendar keeps its UTC times and gives the local ones in
+                  each description; nights run noon to noon by that clock
 Names, kinds, formats and now may be written in either case; numbers are
 decimal (no hexadecimal, inf or nan).
+
+Each time is that of a centre: the moon's (or its shadow's) at the edge of
+Jupiter's disc or shadow, the Red Spot's on the central meridian.
 
 A phenomenon in progress at the start of the span is listed with its real
 start, and one in progress at its end with its real end. An eclipse that

@@ -24,6 +24,8 @@ struct FormatName {
 };
 constexpr FormatName kFormatNames[] = {{"text", Format::Text}, {"csv", Format::Csv}, {"ics", Format::Ics}};
 
+inline constexpr double kHighestAltitude = 90;   // degrees: --min-altitude below the zenith
+inline constexpr double kDeepestTwilight = 18;   // degrees: the Sun no darker below astronomical twilight
 inline constexpr double kLowestLatitude = -90;   // degrees
 inline constexpr double kHighestLatitude = 90;
 inline constexpr double kLowestLongitude = -180;  // west longitudes may also be given east, up to 360
@@ -51,15 +53,25 @@ Parsed<std::array<bool, N>> chooseNames(std::string_view value, const std::strin
   return accepted(chosen);
 }
 
-Reading readHelp(std::string_view, EventsOptions options) {
-  options.help = true;
+// The readers of the table. A flag sets its field; a value is parsed by its
+// own rule into its field, or refused with that rule's problem.
+template <bool EventsOptions::*Field>
+Reading setFlag(std::string_view, EventsOptions options) {
+  options.*Field = true;
   return accepted(std::move(options));
 }
 
-Reading readFolder(std::string_view value, EventsOptions options) {
-  if (value.empty()) return refused("--dir needs a folder");
-  options.folder = std::string(value);
+template <auto Field, auto Parse>
+Reading setField(std::string_view value, EventsOptions options) {
+  auto parsed = Parse(value);
+  if (!parsed.value) return refused(std::move(parsed.problem));
+  options.*Field = std::move(*parsed.value);
   return accepted(std::move(options));
+}
+
+Parsed<std::string> parseFolder(std::string_view value) {
+  if (value.empty()) return refused("--dir needs a folder");
+  return accepted(std::string(value));
 }
 
 Reading readFrom(std::string_view value, EventsOptions options) {
@@ -74,37 +86,22 @@ Reading readFrom(std::string_view value, EventsOptions options) {
   return accepted(std::move(options));
 }
 
-Reading readDays(std::string_view value, EventsOptions options) {
+Parsed<double> parseDays(std::string_view value) {
   const std::optional<double> days = numberValue(value);
   if (!days) return refused("--days " + inQuotes(value) + " is not a number");
   if (!(*days > 0) || *days > kMaxDays) {
     return refused("--days " + printable(value) + " is outside the span allowed (above 0, at most 36525 days)");
   }
-  options.days = *days;
-  return accepted(std::move(options));
+  return accepted(*days);
 }
 
-Reading readMoons(std::string_view value, EventsOptions options) {
-  Parsed<std::array<bool, kMoons>> moons = chooseNames(value, kMoonNames, "moon");
-  if (!moons.value) return refused(std::move(moons.problem));
-  options.moons = *moons.value;
-  return accepted(std::move(options));
-}
+Parsed<std::array<bool, kMoons>> parseMoons(std::string_view value) { return chooseNames(value, kMoonNames, "moon"); }
+Parsed<std::array<bool, kKinds>> parseKinds(std::string_view value) { return chooseNames(value, kKindNames, "kind"); }
 
-Reading readKinds(std::string_view value, EventsOptions options) {
-  Parsed<std::array<bool, kKinds>> kinds = chooseNames(value, kKindNames, "kind");
-  if (!kinds.value) return refused(std::move(kinds.problem));
-  options.kinds = *kinds.value;
-  return accepted(std::move(options));
-}
-
-Reading readFormat(std::string_view value, EventsOptions options) {
+Parsed<Format> parseFormat(std::string_view value) {
   const std::string word = lowered(value);
-  for (const FormatName& format : kFormatNames) {
-    if (word != format.name) continue;
-    options.format = format.format;
-    return accepted(std::move(options));
-  }
+  for (const FormatName& format : kFormatNames)
+    if (word == format.name) return accepted(format.format);
   return refused("unknown format " + inQuotes(value) + " (text, csv or ics)");
 }
 
@@ -125,23 +122,48 @@ Reading readSite(std::string_view value, EventsOptions options) {
   return accepted(std::move(options));
 }
 
+// A number of degrees from `lowest` to `highest`, both included, for `name`.
+Parsed<double> degreesBetween(std::string_view value, std::string_view name, double lowest, double highest,
+                              std::string_view range) {
+  const std::optional<double> degrees = numberValue(value);
+  if (!degrees) return refused(std::string(name) + " " + inQuotes(value) + " is not a number of degrees");
+  if (!(*degrees >= lowest && *degrees <= highest)) {
+    return refused(std::string(name) + " " + printable(value) + " is outside " + std::string(range) + " degrees");
+  }
+  return accepted(*degrees);
+}
+
+Parsed<double> parseLowestAltitude(std::string_view value) {
+  return degreesBetween(value, "--min-altitude", 0, kHighestAltitude, "0 to 90");
+}
+
+Parsed<double> parseTwilight(std::string_view value) {
+  return degreesBetween(value, "--twilight", 0, kDeepestTwilight, "0 to 18");
+}
+
 struct OptionRule {
   std::string_view name;         // --name
   std::string_view alias;        // another spelling, or empty
-  std::string_view placeholder;  // what the value stands for; empty: the option takes none
+  std::string_view placeholder;  // what the value stands for; empty: a flag, which takes none
+  bool inSynopsis;               // named in the synopsis of the usage line
+  bool needsSite;                // meaningful only with --site
   Reading (*read)(std::string_view value, EventsOptions options);
 };
 
 // In the order of the synopsis; --help is named there on a line of its own.
 constexpr OptionRule kOptions[] = {
-    {"--dir", "", "DIR", readFolder},
-    {"--from", "", "DATE", readFrom},
-    {"--days", "", "N", readDays},
-    {"--moon", "", "NAMES", readMoons},
-    {"--kind", "", "KINDS", readKinds},
-    {"--format", "", "text|csv|ics", readFormat},
-    {"--site", "", "LAT,LON", readSite},
-    {"--help", "-h", "", readHelp},
+    {"--dir", "", "DIR", true, false, setField<&EventsOptions::folder, parseFolder>},
+    {"--from", "", "DATE", true, false, readFrom},
+    {"--days", "", "N", true, false, setField<&EventsOptions::days, parseDays>},
+    {"--moon", "", "NAMES", true, false, setField<&EventsOptions::moons, parseMoons>},
+    {"--kind", "", "KINDS", true, false, setField<&EventsOptions::kinds, parseKinds>},
+    {"--format", "", "text|csv|ics", true, false, setField<&EventsOptions::format, parseFormat>},
+    {"--site", "", "LAT,LON", true, false, readSite},
+    {"--observable", "", "", true, true, setFlag<&EventsOptions::observableOnly>},
+    {"--min-altitude", "", "DEG", true, true, setField<&EventsOptions::lowestAltitudeDegrees, parseLowestAltitude>},
+    {"--twilight", "", "DEG", true, true, setField<&EventsOptions::twilightDegrees, parseTwilight>},
+    {"--local", "", "", true, false, setFlag<&EventsOptions::local>},
+    {"--help", "-h", "", false, false, setFlag<&EventsOptions::help>},
 };
 constexpr std::size_t kOptionCount = std::size(kOptions);
 
@@ -185,17 +207,20 @@ Parsed<EventsOptions> parseOptions(std::span<const char* const> arguments) {
     Reading next = rule->read(value, std::move(options));
     if (!next.value) return next;
     options = std::move(*next.value);
-    if (options.help) break;
+    if (options.help) return accepted(std::move(options));
   }
+  for (std::size_t k = 0; k < kOptionCount; ++k)
+    if (seen[k] && kOptions[k].needsSite && !options.haveSite)
+      return refused(std::string(kOptions[k].name) + " needs --site");
   return accepted(std::move(options));
 }
 
 std::string optionsSynopsis() {
   std::string synopsis;
   for (const OptionRule& rule : kOptions) {
-    if (rule.placeholder.empty()) continue;
+    if (!rule.inSynopsis) continue;
     if (!synopsis.empty()) synopsis += ' ';
-    synopsis += "[" + std::string(rule.name) + " " + std::string(rule.placeholder) + "]";
+    synopsis += "[" + std::string(rule.name) + (rule.placeholder.empty() ? "" : " ") + std::string(rule.placeholder) + "]";
   }
   return synopsis;
 }

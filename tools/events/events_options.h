@@ -25,18 +25,25 @@ struct EventsOptions {
   bool haveSite = false;
   double latitudeDegrees = 0;
   double longitudeDegrees = 0;  // east positive
+  // Planning a night at the site:
+  bool observableOnly = false;      // --observable: list only what can be seen
+  double lowestAltitudeDegrees = 0; // --min-altitude: Jupiter higher than this
+  double twilightDegrees = 6;       // --twilight: the Sun at least this far down
+  bool local = false;               // --local: times in the computer's time zone
 };
 
 // The longest span a table may cover, days: a century.
 inline constexpr double kMaxDays = 36525;
 
 // parseOptions: the options of `arguments` (argv[1..argc-1]), each at most
-// once, as --name VALUE or --name=VALUE; --help (or -h) ends the reading
-// there. Refused with one sentence naming what is wrong (the caller adds the
-// usage line).
+// once, as --name VALUE or --name=VALUE (a flag as --name alone); --help (or
+// -h) ends the reading there. Refused with one sentence naming what is wrong
+// (the caller adds the usage line), also for an option that needs --site
+// given without it.
 [[nodiscard]] Parsed<EventsOptions> parseOptions(std::span<const char* const> arguments);
 
-// The options in brief, "[--dir DIR] [--from DATE] ...", for the usage line.
+// The options in brief, "[--dir DIR] [--from DATE] ... [--local]", for the
+// usage line.
 [[nodiscard]] std::string optionsSynopsis();
 
 // The text of --help.

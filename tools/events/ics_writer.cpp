@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "event_writers.h"
+#include "table_times.h"
 #include "utc_text.h"
 
 namespace galilean::events {
@@ -43,15 +44,19 @@ void contentLine(std::string& out, const std::string& line) {
   out += line.substr(at) + "\r\n";
 }
 
-std::string edgeNote(const AlmanacEvent& event, bool haveSite) {
+// What an edge is, in the description: its time of day (UT, or with
+// --local the zone's time with its abbreviation), Jupiter's altitude with a
+// site, and whether it can be seen.
+std::string edgeNote(const AlmanacEvent& event, const TableSpan& span) {
+  const ShownTime time = shownTime(event.centuries, span, Calendar::ProlepticGregorian);
   std::string note = std::string(event.edge == Edge::Begins ? "Begins " : event.edge == Edge::Ends ? "Ends " : "At ") +
-                     clockText(utcTime(event.centuries, Calendar::ProlepticGregorian)) + " UT";
-  if (haveSite) {
+                     clockText(time.clock) + " " + time.zone.abbreviation;
+  if (span.haveSite) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, ", Jupiter's altitude %.1f degrees", event.sky.jupiterAltitude * constants::kRadToDeg);
     note += buffer;
   }
-  const std::string reason = hiddenReason(event, haveSite);
+  const std::string reason = hiddenReason(event, span);
   note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
   return note;
 }
@@ -86,19 +91,24 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
   for (const AlmanacEvent& event : almanac.events)
     if (event.edge == Edge::Ends) endings[{event.body, event.kind, event.centuries}] = &event;
 
+  bool any = false;
   for (const AlmanacEvent& event : almanac.events) {
     if (event.edge == Edge::Ends) continue;
+    const auto ending = event.edge == Edge::Begins ? endings.find({event.body, event.kind, event.ends}) : endings.end();
+    const bool ends = ending != endings.end();
+    // A phenomenon is listed when either of its edges is.
+    if (!listed(event, span) && !(ends && listed(*ending->second, span))) continue;
+    any = true;
     contentLine(out, "BEGIN:VEVENT");
     contentLine(out, "UID:" + uid(event));
     contentLine(out, "DTSTAMP:" + stamp);
     contentLine(out, "DTSTART:" + icsTime(event.begins));
-    std::string description = edgeNote(event, span.haveSite);
+    std::string description = edgeNote(event, span);
     if (event.edge == Edge::Begins) {
       contentLine(out, "DTEND:" + icsTime(event.ends));
-      const auto ending = endings.find({event.body, event.kind, event.ends});
-      if (ending != endings.end()) {
+      if (ends) {
         description += ' ';
-        description += edgeNote(*ending->second, span.haveSite);
+        description += edgeNote(*ending->second, span);
       }
     }
     contentLine(out, "SUMMARY:" + escaped(summary(event)));
@@ -109,7 +119,7 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
   // A calendar holds at least one component (RFC 5545, 3.6): a span without
   // an event gets a journal entry that says so, which takes no time in a
   // calendar.
-  if (almanac.events.empty()) {
+  if (!any) {
     const std::string from = icsTime(span.from);
     contentLine(out, "BEGIN:VJOURNAL");
     contentLine(out, "UID:no-events-" + from + "@galilean-events");
@@ -118,7 +128,8 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
     contentLine(out, "SUMMARY:" + escaped("No events of Jupiter's moons or the Red Spot"));
     contentLine(out, "DESCRIPTION:" + escaped("None of the events asked for from " +
                                               isoText(utcTime(span.from, Calendar::ProlepticGregorian)) + " to " +
-                                              isoText(utcTime(span.to, Calendar::ProlepticGregorian)) + "."));
+                                              isoText(utcTime(span.to, Calendar::ProlepticGregorian)) +
+                                              (span.observableOnly ? " can be seen from the site." : ".")));
     contentLine(out, "END:VJOURNAL");
   }
   contentLine(out, "END:VCALENDAR");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "utc_text.h"
 
@@ -48,8 +49,16 @@ Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, do
                   : options.days;
   span.spot = spot;
   span.haveSite = options.haveSite;
+  span.site.latitude = options.latitudeDegrees * constants::kDegToRad;
+  span.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
+  span.site.lowestJupiterAltitude = options.lowestAltitudeDegrees / 180 * std::numbers::pi;
+  span.site.highestSunAltitude = sunAltitudeOfDepression(options.twilightDegrees);
   span.latitudeDegrees = options.latitudeDegrees;
   span.longitudeDegrees = options.longitudeDegrees;
+  span.lowestAltitudeDegrees = options.lowestAltitudeDegrees;
+  span.twilightDegrees = options.twilightDegrees;
+  span.observableOnly = options.observableOnly;
+  span.local = options.local;
   span.stampCenturies = std::clamp(now, kFirstListed, kLastListedSecond);
   return accepted(span);
 }
@@ -61,9 +70,8 @@ AlmanacRequest almanacRequest(const EventsOptions& options, const TableSpan& spa
   request.moons = options.moons;
   request.kinds = options.kinds;
   request.spot = span.spot;
-  request.haveSite = options.haveSite;
-  request.site.latitude = options.latitudeDegrees * constants::kDegToRad;
-  request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
+  request.haveSite = span.haveSite;
+  request.site = span.site;
   return request;
 }
 

@@ -1,9 +1,12 @@
 // The text form: a heading that says what the table covers, then one line
-// per event, to read at the eyepiece.
+// per event, to read at the eyepiece; with a site, the lines grouped by
+// night.
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "event_writers.h"
+#include "table_times.h"
 #include "utc_text.h"
 
 namespace galilean::events {
@@ -12,30 +15,61 @@ namespace {
 
 // 1582 October 15, 0 h UT: the program's calendar is Julian before it.
 constexpr double kReformCenturies = (2299160.5 - constants::kJ2000) / constants::kDaysPerCentury;
+// Where the reason an event cannot be seen starts, at the least, counted
+// from the event's phrase (66 in the table of date, time and event).
+constexpr std::size_t kReasonAfterPhrase = 44;
+// The width of the time column and its title ("UT", a zone's abbreviation).
+constexpr std::size_t kTimeColumn = 10;
+
+// The events the table lists, in order.
+using Rows = std::vector<const AlmanacEvent*>;
 
 // Whether the table shows a date before the reform: its start, an event or
 // the day the spot was measured.
-bool showsJulianDates(const Almanac& almanac, const TableSpan& span) {
+bool showsJulianDates(const Rows& rows, const TableSpan& span) {
   if (span.from < kReformCenturies) return true;
-  if (!almanac.events.empty() && almanac.events.front().centuries < kReformCenturies) return true;
+  if (!rows.empty() && rows.front()->centuries < kReformCenturies) return true;
   return span.spot.driftPerDay != 0 && span.spot.measuredCenturies < kReformCenturies;
 }
 
-}  // namespace
+// The zones the rows show, each once, in order: "CET UT+01:00, CEST UT+02:00".
+std::vector<ZoneOffset> zonesShown(const Rows& rows, const TableSpan& span) {
+  std::vector<ZoneOffset> zones;
+  for (const AlmanacEvent* event : rows) {
+    if (!span.local) break;
+    const ZoneOffset shown = shownTime(event->centuries, span, Calendar::Program).zone;
+    bool known = false;
+    for (const ZoneOffset& zone : zones) known = known || (zone.seconds == shown.seconds && zone.abbreviation == shown.abbreviation);
+    if (!known) zones.push_back(shown);
+  }
+  if (zones.empty()) zones.push_back(shownTime(span.from, span, Calendar::Program).zone);
+  return zones;
+}
 
-std::string textTable(const Almanac& almanac, const TableSpan& span) {
+std::string padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string heading(const Rows& rows, const std::vector<ZoneOffset>& zones, const TableSpan& span) {
   std::string out;
   const UtcInstant start = utcTime(span.from, Calendar::Program);
+  std::string times = "times UT";
+  if (span.local) {
+    times = "times in " + zoneName() + ":";
+    for (std::size_t i = 0; i < zones.size(); ++i)
+      times += (i == 0 ? " " : ", ") + zones[i].abbreviation + " UT" + offsetText(zones[i].seconds);
+  }
   char line[256];
-  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g day%s (times UT)\n",
+  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g day%s (",
                 dateText(start).c_str(), start.hour, start.minute, span.days, span.days == 1 ? "" : "s");
-  out += line;
+  out += line + times + ")\n";
   if (span.cutAtStart) {
     out += "Cut to begin at 0001-01-01 0 h UT (proleptic Gregorian; 0001-01-03 Julian): the tables list the years 1 "
            "to 9999\n";
   }
   if (span.cutAtEnd) out += "Cut to end at 9999-12-31 24 h UT: the tables list the years 1 to 9999\n";
-  if (showsJulianDates(almanac, span)) out += "Dates before 1582 October 15 are in the Julian calendar\n";
+  if (showsJulianDates(rows, span)) out += "Dates before 1582 October 15 are in the Julian calendar\n";
   std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees",
                 span.spot.longitude * constants::kRadToDeg);
   out += line;
@@ -46,27 +80,65 @@ std::string textTable(const Almanac& almanac, const TableSpan& span) {
     out += line;
   }
   out += "\n";
-  if (span.haveSite) {
-    std::snprintf(line, sizeof line, "Site %.2f %s, %.2f %s: observable with Jupiter up and the Sun 6 degrees down\n",
-                  std::fabs(span.latitudeDegrees), span.latitudeDegrees < 0 ? "S" : "N",
-                  std::fabs(span.longitudeDegrees), span.longitudeDegrees < 0 ? "W" : "E");
-    out += line;
-  }
-  out += "\n";
-  out += span.haveSite ? "Date        UT        Jup alt  Event\n" : "Date        UT        Event\n";
-  for (const AlmanacEvent& event : almanac.events) {
-    const UtcInstant t = utcTime(event.centuries, Calendar::Program);
-    std::string row = dateText(t) + "  " + clockText(t) + "  ";
-    if (span.haveSite) row += degreesText(event.sky.jupiterAltitude, "%6.1f") + "   ";
-    row += eventPhrase(event);
-    const std::string reason = hiddenReason(event, span.haveSite);
-    if (!reason.empty()) {
-      if (row.size() < 66) row.append(66 - row.size(), ' ');
-      row += "  not observable: " + reason;
+  if (!span.haveSite) return out;
+  char jupiter[48] = "Jupiter up";
+  if (span.lowestAltitudeDegrees != 0)
+    std::snprintf(jupiter, sizeof jupiter, "Jupiter above %g degrees", span.lowestAltitudeDegrees);
+  std::snprintf(line, sizeof line, "Site %.2f %s, %.2f %s: observable with %s and the Sun %g degrees down\n",
+                std::fabs(span.latitudeDegrees), span.latitudeDegrees < 0 ? "S" : "N", std::fabs(span.longitudeDegrees),
+                span.longitudeDegrees < 0 ? "W" : "E", jupiter, span.twilightDegrees);
+  out += line;
+  if (span.observableOnly) out += "Listed: only what can be seen from the site\n";
+  out += "Times are of centres: a moon's or its shadow's at the edge of Jupiter's disc or\n"
+         "shadow, the Red Spot's on the central meridian\n";
+  out += span.local ? "Lines grouped by night, noon to noon by the clock of " + zoneName() + "\n"
+                    : std::string("Lines grouped by night, noon to noon by the site's mean solar time\n");
+  return out;
+}
+
+std::string row(const AlmanacEvent& event, bool zoneColumn, std::size_t zoneWidth, const TableSpan& span) {
+  const ShownTime time = shownTime(event.centuries, span, Calendar::Program);
+  std::string text = dateText(time.clock) + "  " + clockText(time.clock) + "  ";
+  if (zoneColumn) text += padded(time.zone.abbreviation, zoneWidth) + "  ";
+  if (span.haveSite) text += degreesText(event.sky.jupiterAltitude, "%6.1f") + "   ";
+  const std::size_t reasonColumn = text.size() + kReasonAfterPhrase;
+  text += eventPhrase(event);
+  const std::string reason = hiddenReason(event, span);
+  if (!reason.empty()) text = padded(text, reasonColumn) + "  not observable: " + reason;
+  return text + "\n";
+}
+
+}  // namespace
+
+std::string textTable(const Almanac& almanac, const TableSpan& span) {
+  Rows rows;
+  rows.reserve(almanac.events.size());
+  for (const AlmanacEvent& event : almanac.events)
+    if (listed(event, span)) rows.push_back(&event);
+  const std::vector<ZoneOffset> zones = zonesShown(rows, span);
+
+  std::string out = heading(rows, zones, span) + "\n";
+  // One zone is the time column's title; with more, each line names its own.
+  const bool zoneColumn = zones.size() > 1;
+  std::size_t zoneWidth = 4;
+  for (const ZoneOffset& zone : zones) zoneWidth = std::max(zoneWidth, zone.abbreviation.size());
+  out += "Date        ";
+  out += zoneColumn ? padded("Time", kTimeColumn) + padded("Zone", zoneWidth + 2) : padded(zones.front().abbreviation, kTimeColumn);
+  out += span.haveSite ? "Jup alt  Event\n" : "Event\n";
+
+  double night = std::nan("");
+  for (const AlmanacEvent* event : rows) {
+    if (span.haveSite) {
+      const double number = nightNumber(event->centuries, span);
+      if (number != night) {
+        const Night dates = nightDates(number);
+        out += "\nNight of " + dateText(dates.evening) + " to " + dateText(dates.morning) + "\n";
+      }
+      night = number;
     }
-    out += row + "\n";
+    out += row(*event, zoneColumn, zoneWidth, span);
   }
-  if (almanac.events.empty()) out += "(no events)\n";
+  if (rows.empty()) out += "(no events)\n";
   return out;
 }
 
