@@ -220,7 +220,13 @@ std::string optionsSynopsis() {
   for (const OptionRule& rule : kOptions) {
     if (!rule.inSynopsis) continue;
     if (!synopsis.empty()) synopsis += ' ';
-    synopsis += "[" + std::string(rule.name) + (rule.placeholder.empty() ? "" : " ") + std::string(rule.placeholder) + "]";
+    synopsis += '[';
+    synopsis += rule.name;
+    if (!rule.placeholder.empty()) {
+      synopsis += ' ';
+      synopsis += rule.placeholder;
+    }
+    synopsis += ']';
   }
   return synopsis;
 }

@@ -74,7 +74,12 @@ std::string lowered(std::string_view text) {
   return out;
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + printable(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += printable(text);
+  quoted += '"';
+  return quoted;
+}
 
 Parsed<double> parseDate(std::span<const std::string_view> fields, std::string_view text, DateForm form) {
   const bool timed = fields.size() == 4 && form == DateForm::DayOrTime;

@@ -13,7 +13,6 @@
 #include "calendar/julian_day.h"
 #include "calendar/utc_clock.h"
 #include "console/console.h"
-#include "console/message_text.h"
 #include "event_writers.h"
 #include "events_options.h"
 #include "field_texts.h"
@@ -59,7 +58,8 @@ int main(int argc, char** argv) {
   const events::EventsOptions& options = *parsed.value;
   if (options.help) return writeOut(events::helpText(), "the help");
   if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) {
-    return usageError("cannot enter the folder " + events::inQuotes(options.folder) + ": " + std::strerror(errno));
+    const int error = errno;
+    return usageError("cannot enter the folder " + events::inQuotes(options.folder) + ": " + std::strerror(error));
   }
 
   const events::Parsed<RedSpot> spot = events::readRedSpot();
