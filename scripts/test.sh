@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGALILEAN_WERROR=ON -DGALILEAN_SANITIZE=ON -DGALILEAN_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGALILEAN_WERROR=ON -DGALILEAN_SANITIZE=ON -DGALILEAN_BENCH=OFF \
+  -DGALILEAN_WINDOW_LOG=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
@@ -41,6 +42,6 @@ bash scripts/package-check.sh build-release
 # The web edition, its unit tests under Node and its sessions in Chromium.
 bash scripts/web-test.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGALILEAN_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGALILEAN_WERROR=ON -DGALILEAN_WINDOW_LOG=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
