@@ -56,16 +56,35 @@ TEST(ChangedRows, RunsAndTheirColumns) {
     auto screens = std::make_unique<Screens>();
     for (const Pixel& p : c.changed) screens->source[static_cast<std::size_t>(p.y * kScreenWidth + p.x)] = 9;
     std::vector<ChangedRows> got;
-    findChangedRows(screens->source, screens->shown, c.everything, [&got](const ChangedRows& r) { got.push_back(r); });
+    findChangedRows(screens->source, screens->shown, kEveryRow, c.everything,
+                    [&got](const ChangedRows& r) { got.push_back(r); });
     ASSERT_EQ(got.size(), c.want.size()) << c.label;
     for (std::size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(text(got[i]), text(c.want[i])) << c.label;
     }
     EXPECT_TRUE(screens->shown == screens->source) << c.label << ": shown not brought up to date";
     int again = 0;
-    findChangedRows(screens->source, screens->shown, false, [&again](const ChangedRows&) { ++again; });
+    findChangedRows(screens->source, screens->shown, kEveryRow, false, [&again](const ChangedRows&) { ++again; });
     EXPECT_EQ(again, 0) << c.label << ": changes found a second time";
   }
+}
+
+// Rows not flagged as candidates are taken as unchanged, even where they differ.
+TEST(ChangedRows, ComparesOnlyCandidateRows) {
+  auto screens = std::make_unique<Screens>();
+  screens->source[static_cast<std::size_t>(10 * kScreenWidth + 1)] = 9;
+  screens->source[static_cast<std::size_t>(30 * kScreenWidth + 2)] = 9;
+  RowFlags candidates{};
+  candidates[30] = true;
+  std::vector<std::string> got;
+  findChangedRows(screens->source, screens->shown, candidates, false,
+                  [&got](const ChangedRows& r) { got.push_back(text(r)); });
+  EXPECT_EQ(got, std::vector<std::string>{"rows 30-31 columns 2-3"});
+  EXPECT_EQ(screens->shown[10 * kScreenWidth + 1], 0) << "a row not compared was copied";
+  got.clear();
+  findChangedRows(screens->source, screens->shown, candidates, true,
+                  [&got](const ChangedRows& r) { got.push_back(text(r)); });
+  EXPECT_EQ(got, std::vector<std::string>{"rows 0-480 columns 0-640"}) << "everything ignores the candidates";
 }
 
 // The browser's form: whole rows of each run converted through the palette,

@@ -16,6 +16,13 @@ namespace galilean {
 
 using ColourNumbers = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 using PicturePixels = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
+using RowFlags = std::array<bool, kScreenHeight>;  // one flag per pixel row
+
+inline constexpr RowFlags kEveryRow = [] {
+  RowFlags rows{};
+  rows.fill(true);
+  return rows;
+}();
 
 // A run of adjacent changed rows, and the columns that changed in any of them.
 struct ChangedRows {
@@ -52,15 +59,20 @@ inline int endOfDifference(const std::uint8_t* a, const std::uint8_t* b) {
 // `source` differs from `shown` (with `everything`, one run of the whole
 // screen), with the columns from the leftmost to the rightmost difference in
 // the run (all 640 with `everything`); copies the run into `shown`, then calls
-// run(ChangedRows).
+// run(ChangedRows). Only the rows flagged in `candidates` are compared: the
+// others are known to be equal.
 //
 // Rows outside the runs, and columns outside a run's columns, are equal in
 // `source` and `shown` when it returns.
 template <class Run>
-void findChangedRows(const ColourNumbers& source, ColourNumbers& shown, bool everything, Run&& run) {
+void findChangedRows(const ColourNumbers& source, ColourNumbers& shown, const RowFlags& candidates, bool everything,
+                     Run&& run) {
   using namespace changed_rows_detail;
   auto row = [](const ColourNumbers& pixels, int y) { return pixels.data() + static_cast<std::size_t>(y) * kScreenWidth; };
-  auto differs = [&](int y) { return everything || std::memcmp(row(source, y), row(shown, y), kScreenWidth) != 0; };
+  auto differs = [&](int y) {
+    return everything || (candidates[static_cast<std::size_t>(y)] &&
+                          std::memcmp(row(source, y), row(shown, y), kScreenWidth) != 0);
+  };
   int y = 0;
   while (y < kScreenHeight) {
     if (!differs(y)) {
@@ -95,7 +107,7 @@ void findChangedRows(const ColourNumbers& source, ColourNumbers& shown, bool eve
 template <class Run>
 void updateChangedRows(const ColourNumbers& source, ColourNumbers& shown, PicturePixels& picture,
                        const std::array<std::uint32_t, 16>& palette, bool everything, Run&& run) {
-  findChangedRows(source, shown, everything, [&](const ChangedRows& rows) {
+  findChangedRows(source, shown, kEveryRow, everything, [&](const ChangedRows& rows) {
     const std::size_t to = static_cast<std::size_t>(rows.end) * kScreenWidth;
     for (std::size_t i = static_cast<std::size_t>(rows.first) * kScreenWidth; i < to; ++i) {
       picture[i] = palette[source[i] & 15];

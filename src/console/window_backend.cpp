@@ -259,9 +259,7 @@ void open() {
     return;
   }
   SDL_SetWindowMinimumSize(w.window, kScreenWidth / 4, kScreenHeight / 4);
-  // A new window shows its black background: nothing of the picture is on it.
-  w.shown.fill(0);
-  w.blank = true;
+  startFromBlack();  // a new window: nothing of the picture is on it
   w.painted = false;
   SDL_ShowWindow(w.window);
   w.period = refreshPeriod();

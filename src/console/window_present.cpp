@@ -35,8 +35,13 @@ constexpr PixelColours kOpaquePalette = [] {
 }  // namespace
 
 int changedBands(bool everything) {
+  // Rows the program drew on, and rows the window lost (marked by a presenter).
+  RowFlags candidates = surface().drawnRows;
+  for (int y = 0; y < kScreenHeight; ++y) candidates[static_cast<std::size_t>(y)] |= w.lostRows[static_cast<std::size_t>(y)];
+  w.lostRows.fill(false);
+  forgetDrawnRows();
   int count = 0;
-  findChangedRows(surface().pixels, w.shown, everything, [&count](const ChangedRows& rows) {
+  findChangedRows(surface().pixels, w.shown, candidates, everything, [&count](const ChangedRows& rows) {
     if (count < kMaxBands) {
       w.bands[static_cast<std::size_t>(count++)] = rows;
       return;
@@ -48,6 +53,12 @@ int changedBands(bool everything) {
     last.endColumn = SDL_max(last.endColumn, rows.endColumn);
   });
   return count;
+}
+
+void startFromBlack() {
+  w.shown.fill(0);
+  w.lostRows.fill(true);
+  w.blank = true;
 }
 
 PixelColours mapPalette(const SDL_PixelFormat* format) {

@@ -166,8 +166,7 @@ void presentOnX11(bool everything) {
     x.drawnHeight = height;
     if (!w.blank) {
       XClearWindow(x.display, x.window);
-      w.shown.fill(0);
-      w.blank = true;
+      startFromBlack();
     }
   }
   const SDL_Rect place = pictureRect(width, height);
@@ -207,6 +206,7 @@ bool noteX11Event(const SDL_SysWMmsg* message) {
     for (int column = left; column < right; ++column) {
       w.shown[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(column)] = kNotShown;
     }
+    w.lostRows[static_cast<std::size_t>(y)] = true;
   }
   return right > left && bottom > top;
 }

@@ -20,6 +20,10 @@ using PixelColours = std::array<std::uint32_t, 16>;  // colour number to a pixel
 // `shown` is brought up to date. Returns their count.
 int changedBands(bool everything);
 
+// The window shows its black background only: `shown` becomes all 0 and
+// every row is compared at the next present.
+void startFromBlack();
+
 // The palette in an SDL pixel format.
 PixelColours mapPalette(const SDL_PixelFormat* format);
 

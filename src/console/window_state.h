@@ -41,6 +41,7 @@ struct WindowState {
   int surfaceWidth = 0;  // size of the window last drawn on
   int surfaceHeight = 0;
   ColourNumbers shown{};       // colour numbers last shown
+  RowFlags lostRows{};         // rows where `shown` no longer tells what the window shows
   PicturePixels rgbPicture{};  // the same as 0xAARRGGBB, for the renderer and SDL's scaler
   std::array<ChangedRows, kMaxBands> bands{};
   Clock::duration period{};       // one display refresh
