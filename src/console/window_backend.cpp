@@ -95,7 +95,7 @@ bool drainEvents() {
 }
 
 // True when the renderer draws with OpenGL on the processor (Mesa's llvmpipe
-// or softpipe, as under Xvfb): then the window surface is far cheaper.
+// or softpipe, as under Xvfb): then presenting without it is far cheaper.
 bool rendererIsSoftwareGl() {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(w.renderer, &info) != 0) return false;
@@ -193,7 +193,8 @@ bool createWindowAndPresenter() {
 // 2. Xlib's input method reads the locale's whole compose table, some 6000
 //    dead-key and Compose sequences (10 ms and 0.7 MiB under Xvfb), yet only
 //    printable ASCII is a keystroke here and the sequences make other
-//    characters. Unless the user names a compose file, it gets an empty one.
+//    characters. Unless the user names a compose file, it gets an empty one;
+//    a dead key then gives its own character (^, `, ~) at once.
 void leaveOutUnusedServices() {
 #ifdef __linux__
   if (!isSet(std::getenv("DBUS_SESSION_BUS_ADDRESS"))) {
