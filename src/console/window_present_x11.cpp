@@ -139,9 +139,12 @@ bool openX11Presenter() {
   image.blue_mask = visual->blue_mask;
   if (XInitImage(&image) == 0) return false;
   x.image = image;
+  // A 32-bit deep visual keeps alpha in the bits no colour uses: opaque.
+  const unsigned long colourBits = visual->red_mask | visual->green_mask | visual->blue_mask;
+  const unsigned long alpha = attributes.depth == 32 ? ~colourBits & 0xFFFFFFFFul : 0;
   for (std::size_t c = 0; c < x.colours.size(); ++c) {
     const std::uint32_t rgb = kVgaPalette[c];
-    x.colours[c] = static_cast<std::uint32_t>(channel(visual->red_mask, (rgb >> 16) & 0xFF) |
+    x.colours[c] = static_cast<std::uint32_t>(alpha | channel(visual->red_mask, (rgb >> 16) & 0xFF) |
                                               channel(visual->green_mask, (rgb >> 8) & 0xFF) |
                                               channel(visual->blue_mask, rgb & 0xFF));
   }
