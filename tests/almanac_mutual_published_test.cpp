@@ -91,10 +91,14 @@ double magnitudeOf(modern::SlowPartsCache& cache, const MutualEvent& e) {
 
 char shapeLetter(MutualShape s) {
   switch (s) {
-    case MutualShape::annular: return 'A';
-    case MutualShape::total: return 'T';
-    case MutualShape::penumbral: return 'Q';
-    case MutualShape::partial: break;
+    case MutualShape::annular:
+      return 'A';
+    case MutualShape::total:
+      return 'T';
+    case MutualShape::penumbral:
+      return 'Q';
+    case MutualShape::partial:
+      break;
   }
   return 'P';
 }
@@ -105,8 +109,8 @@ TEST(MutualPublished, EveryListedEventFoundWithItsContacts) {
   modern::SlowPartsCache cache;
   const std::vector<MutualEvent> y2014 = findMutualEvents(cache, utcDays(2014, 9, 1), utcDays(2014, 12, 20));
   const std::vector<MutualEvent> y2010 = findMutualEvents(cache, utcDays(2010, 1, 1), utcDays(2010, 4, 5));
-  std::printf("%-8s %-10s %-3s %8s %8s %8s  %5s %5s  %9s  %s\n", "list", "date", "ev", "start s", "end s",
-              "mid s", "magn", "ours", "loss/DL", "ours");
+  std::printf("%-8s %-10s %-3s %8s %8s %8s  %5s %5s  %9s  %s\n", "list", "date", "ev", "start s", "end s", "mid s",
+              "magn", "ours", "loss/DL", "ours");
   int matched = 0;
   int misses = 0;
   int penumbral = 0;

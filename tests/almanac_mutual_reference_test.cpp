@@ -40,7 +40,8 @@ ReferenceFile readReference() {
   ReferenceFile file;
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("# Span:", 0) == 0) std::sscanf(line.c_str(), "# Span: UTC days from J2000.0 %lf for %lf", &file.from, &file.days);
+    if (line.rfind("# Span:", 0) == 0)
+      std::sscanf(line.c_str(), "# Span: UTC days from J2000.0 %lf for %lf", &file.from, &file.days);
     if (line.empty() || line[0] == '#') continue;
     std::istringstream f(line);
     Reference r;
@@ -52,8 +53,7 @@ ReferenceFile readReference() {
 }
 
 bool partners(const MutualEvent& e, const Reference& r) {
-  return e.first == r.first && e.second == r.second && int(e.kind) == r.kind &&
-         std::fabs(e.maximum - r.maximum) < 0.01;
+  return e.first == r.first && e.second == r.second && int(e.kind) == r.kind && std::fabs(e.maximum - r.maximum) < 0.01;
 }
 
 TEST(MutualReference, SeasonAgreesWithAstronomyEngineBothWays) {
@@ -95,9 +95,10 @@ TEST(MutualReference, SeasonAgreesWithAstronomyEngineBothWays) {
   }
   EXPECT_EQ(compared, 317);
   EXPECT_EQ(partnered, int(ours.size()));
-  std::printf("%d events both ways; deeper than 0.05 mag: maxima within %.2f s, contacts %.2f s, drops %.4f mag; "
-              "least distances within %.1f km\n",
-              compared, worstMaximum, worstContact, worstDrop, worstKm);
+  std::printf(
+      "%d events both ways; deeper than 0.05 mag: maxima within %.2f s, contacts %.2f s, drops %.4f mag; "
+      "least distances within %.1f km\n",
+      compared, worstMaximum, worstContact, worstDrop, worstKm);
 }
 
 }  // namespace

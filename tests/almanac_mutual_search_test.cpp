@@ -145,8 +145,8 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
     EXPECT_TRUE(e.penumbraBegins <= e.begins && e.begins < e.maximum && e.maximum < e.ends && e.ends <= e.penumbraEnds)
         << stamp(e.maximum);
     EXPECT_TRUE(e.drop > 0.0 && e.drop < 1.0) << stamp(e.maximum);
-    EXPECT_EQ(e.shape == MutualShape::penumbral, e.kind == MutualKind::eclipse && e.leastDistanceRatio > 0 &&
-                                                     e.begins == e.penumbraBegins)
+    EXPECT_EQ(e.shape == MutualShape::penumbral,
+              e.kind == MutualKind::eclipse && e.leastDistanceRatio > 0 && e.begins == e.penumbraBegins)
         << stamp(e.maximum);
   }
   for (int s = 0; s < 4; ++s) EXPECT_GT(shapes[s], 0) << s;

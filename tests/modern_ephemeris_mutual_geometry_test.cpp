@@ -22,7 +22,8 @@ TEST(MutualGeometryTest, OccultationDistanceIsTheSeparationOnTheDisc) {
   int checked = 0;
   for (int step = 0; step < 40; ++step) {
     const double t = kSeason + 0.37 * step;
-    const double jupiterKm = kKmPerAu * length(earthView(cache, t).jupiter.position - earthView(cache, t).earth.position);
+    const double jupiterKm =
+        kKmPerAu * length(earthView(cache, t).jupiter.position - earthView(cache, t).earth.position);
     for (int a = 0; a < kMoonCount; ++a) {
       for (int b = 0; b < kMoonCount; ++b) {
         if (a == b) continue;

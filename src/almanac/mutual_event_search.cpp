@@ -16,13 +16,13 @@ using modern::Vec3;
 
 namespace {
 
-constexpr double kSampleDays = 0.05;   // between the sampled scenes: Io turns 10 degrees
-constexpr double kReachDays = 1.0;     // searched beyond each end, so that events in progress there are found whole
-constexpr double kMarginKm = 1500.0;   // on the sampled separation: the light times between the moons it leaves out
-constexpr double kWindowDays = 0.03;   // the least distance is sought this far either side of the sampled one
+constexpr double kSampleDays = 0.05;  // between the sampled scenes: Io turns 10 degrees
+constexpr double kReachDays = 1.0;    // searched beyond each end, so that events in progress there are found whole
+constexpr double kMarginKm = 1500.0;  // on the sampled separation: the light times between the moons it leaves out
+constexpr double kWindowDays = 0.03;  // the least distance is sought this far either side of the sampled one
 constexpr double kTimeTolerance = 0.01 / modern::kSecondsPerDay;  // maximum and contacts, 0.01 s
 constexpr double kSpeedStepDays = 0.002;  // from the maximum, for the pair's speed across the line
-constexpr int kCubicPoints = 16;       // points of the cubic model looked at between two samples
+constexpr int kCubicPoints = 16;          // points of the cubic model looked at between two samples
 constexpr double kCubicTolerance = 1e-4;  // its least separation is found to this part of a sample (0.4 s)
 
 // Moon j's offset from the line from the viewer through moon i, across that
@@ -72,6 +72,12 @@ struct Candidate {
 // Between two samples: a candidate where the separation has a minimum within reach.
 void lookBetween(const PairSample& a, const PairSample& b, double t0, int i, int j, MutualKind kind,
                  std::vector<Candidate>& found) {
+  // Far from any contact the offset cannot come within reach between the
+  // samples: it moves by at most its rate over the interval (twice that
+  // leaves room for the cubic's bend).
+  const double reach = std::fmax(reachKm(a, i, j, kind), reachKm(b, i, j, kind));
+  const double nearest = std::fmin(length(a.offset), length(b.offset));
+  if (nearest - 2.0 * kSampleDays * std::fmax(length(a.rate), length(b.rate)) > reach) return;
   const double falling0 = dot(a.offset, a.rate);
   const double falling1 = dot(b.offset, b.rate);
   double best = HUGE_VAL;
@@ -93,7 +99,7 @@ void lookBetween(const PairSample& a, const PairSample& b, double t0, int i, int
   const bool turns = falling0 < 0 && falling1 >= 0;
   const bool dips = bestK > 0 && bestK < kCubicPoints && !turns && (falling0 < 0) == (falling1 < 0);
   if (!(turns || dips)) return;
-  if (!(best < std::fmax(reachKm(a, i, j, kind), reachKm(b, i, j, kind)))) return;
+  if (!(best < reach)) return;
   found.push_back({i, j, kind, t0 + s * kSampleDays, (s < 0.5 ? a.behindKm : b.behindKm) > 0});
 }
 
@@ -161,9 +167,8 @@ bool refine(modern::SlowPartsCache& cache, const Candidate& c, MutualEvent& e) {
   const Contacts outer = findContacts(geometryAt, c.kind, true, tm, atMax, speed);
   e.penumbraBegins = outer.begins;
   e.penumbraEnds = outer.ends;
-  const Contacts listed = c.kind == MutualKind::eclipse && umbral
-                              ? findContacts(geometryAt, c.kind, false, tm, atMax, speed)
-                              : outer;
+  const Contacts listed =
+      c.kind == MutualKind::eclipse && umbral ? findContacts(geometryAt, c.kind, false, tm, atMax, speed) : outer;
   e.begins = listed.begins;
   e.ends = listed.ends;
   e.leastDistanceKm = atMax.distanceKm;
@@ -209,7 +214,8 @@ std::vector<MutualEvent> findMutualEvents(modern::SlowPartsCache& cache, double 
     MutualEvent e;
     if (refine(cache, c, e) && e.ends > fromUtcDays && e.begins < toUtcDays) events.push_back(e);
   }
-  std::sort(events.begin(), events.end(), [](const MutualEvent& a, const MutualEvent& b) { return a.maximum < b.maximum; });
+  std::sort(events.begin(), events.end(),
+            [](const MutualEvent& a, const MutualEvent& b) { return a.maximum < b.maximum; });
   // Candidates of one pair whose contacts overlap are one event (a slow
   // passage may have two minima within one overlap): the deeper minimum is
   // its maximum.

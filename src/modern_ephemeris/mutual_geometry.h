@@ -18,7 +18,7 @@ namespace galilean::modern {
 enum class MutualKind { occultation = 0, eclipse = 1 };
 
 struct MutualGeometry {
-  double distanceKm = 0.0;  // the second moon's centre from the line through the first's
+  double distanceKm = 0.0;      // the second moon's centre from the line through the first's
   double targetRadiusKm = 0.0;  // the second moon's radius
   // Occultation: the first moon's disc carried onto the plane (its radius
   // times the ratio of the two moons' distances from the Earth).
@@ -26,8 +26,8 @@ struct MutualGeometry {
   // the antumbra's radius is its size).
   double coreRadiusKm = 0.0;
   double penumbraRadiusKm = 0.0;  // eclipse: the penumbra's radius there; occultation: coreRadiusKm
-  double behindKm = 0.0;  // how far the second moon lies beyond the first along the line (positive: behind)
-  double sunScaleKm = 0.0;  // eclipse: the Sun's disc carried onto the plane, R_sun x / D (see notes)
+  double behindKm = 0.0;          // how far the second moon lies beyond the first along the line (positive: behind)
+  double sunScaleKm = 0.0;        // eclipse: the Sun's disc carried onto the plane, R_sun x / D (see notes)
 };
 
 // The geometry of moon `first` in front of moon `second` (0 Io .. 3 Callisto).
