@@ -11,6 +11,7 @@
 #include "almanac/mutual_event_search.h"
 #include "almanac_mutual_support.h"
 #include "modern_ephemeris/mutual_photometry.h"
+#include "modern_ephemeris/phenomena_geometry.h"
 
 namespace galilean {
 namespace {
@@ -138,10 +139,21 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
   EXPECT_GT(graze->leastDistanceRatio, 0.95);
   expectContactsAndMaximum(cache, *graze);
 
-  // Every event of the season holds together.
+  // Every event of the season holds together, and its second moon is hidden
+  // when its centre is inside the limb behind Jupiter, or inside Jupiter's shadow.
   int shapes[4] = {};
+  int visibilities[3] = {};
   for (const MutualEvent& e : season) {
     ++shapes[int(e.shape)];
+    ++visibilities[int(e.visibility)];
+    const modern::DiscPosition earth = modern::moonFromEarth(cache, e.second, e.maximum);
+    const modern::DiscPosition sun = modern::moonFromSun(cache, e.second, e.maximum);
+    const bool behind = modern::insideLimb(earth) < 0 && earth.behindKm > 0;
+    const bool shadowed = modern::insideLimb(sun) < 0 && sun.behindKm > 0;
+    EXPECT_EQ(e.visibility, behind     ? MutualVisibility::behindJupiter
+                            : shadowed ? MutualVisibility::inJupitersShadow
+                                       : MutualVisibility::seen)
+        << stamp(e.maximum);
     EXPECT_TRUE(e.penumbraBegins <= e.begins && e.begins < e.maximum && e.maximum < e.ends && e.ends <= e.penumbraEnds)
         << stamp(e.maximum);
     EXPECT_TRUE(e.drop > 0.0 && e.drop < 1.0) << stamp(e.maximum);
@@ -150,6 +162,7 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
         << stamp(e.maximum);
   }
   for (int s = 0; s < 4; ++s) EXPECT_GT(shapes[s], 0) << s;
+  for (int v = 0; v < 3; ++v) EXPECT_GT(visibilities[v], 0) << v;
 }
 
 TEST(MutualSearch, EventInProgressAtTheStartIsListedWhole) {

@@ -6,6 +6,7 @@
 #include "almanac/root_finding.h"
 #include "modern_ephemeris/constants.h"
 #include "modern_ephemeris/mutual_photometry.h"
+#include "modern_ephemeris/phenomena_geometry.h"
 
 namespace galilean {
 
@@ -176,6 +177,10 @@ bool refine(modern::SlowPartsCache& cache, const Candidate& c, MutualEvent& e) {
   e.ownLightLost = modern::ownLightLost(atMax, c.kind);
   e.drop = e.ownLightLost * modern::shareOfPairLight(first, second);
   e.dropMagnitudes = modern::magnitudeDrop(e.drop);
+  if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::occultation, tm) < 0)
+    e.visibility = MutualVisibility::behindJupiter;
+  else if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::eclipse, tm) < 0)
+    e.visibility = MutualVisibility::inJupitersShadow;
   return true;
 }
 

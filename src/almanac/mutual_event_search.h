@@ -17,6 +17,11 @@ namespace galilean {
 // moon.
 enum class MutualShape { partial = 0, annular = 1, total = 2, penumbral = 3 };
 
+// Whether the moon that loses its light can be seen at the maximum: it may be
+// behind Jupiter's disc or in Jupiter's own shadow then (phenomena_geometry.h's
+// occultation and eclipse, its centre), and the event is lost to the observer.
+enum class MutualVisibility { seen = 0, behindJupiter = 1, inJupitersShadow = 2 };
+
 // One mutual event. Instants are UTC, days from J2000.0, the instants the
 // light reaches the Earth's centre.
 struct MutualEvent {
@@ -41,6 +46,7 @@ struct MutualEvent {
   double ownLightLost = 0.0;  // the fraction of the second moon's light lost at the maximum
   double drop = 0.0;          // the fraction of the two moons' light lost at the maximum
   double dropMagnitudes = 0.0;
+  MutualVisibility visibility = MutualVisibility::seen;  // of the second moon at the maximum
 };
 
 // findMutualEvents: every mutual event in progress at some instant of
@@ -59,9 +65,9 @@ struct MutualEvent {
 //    (findMinimum), the contacts the roots of the distance less the sum of
 //    the radii (findCrossing), to 0.01 s.
 // 3. The light lost is computed at the maximum (mutual_photometry.h).
-// 4. An event while one of the moons is behind Jupiter, in its shadow or in
-//    front of its disc is listed like the others: whether it can be seen is
-//    the caller's to decide.
+// 4. An event whose second moon is behind Jupiter or in its shadow at the
+//    maximum is listed like the others, with that in its visibility; one in
+//    front of Jupiter's disc is listed as seen.
 std::vector<MutualEvent> findMutualEvents(modern::SlowPartsCache& cache, double fromUtcDays, double toUtcDays);
 
 // The geometry of an event's pair at an instant, and the radius its centre
