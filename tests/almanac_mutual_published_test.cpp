@@ -91,13 +91,13 @@ double magnitudeOf(modern::SlowPartsCache& cache, const MutualEvent& e) {
 
 char shapeLetter(MutualShape s) {
   switch (s) {
-    case MutualShape::annular:
+    case MutualShape::Annular:
       return 'A';
-    case MutualShape::total:
+    case MutualShape::Total:
       return 'T';
-    case MutualShape::penumbral:
+    case MutualShape::Penumbral:
       return 'Q';
-    case MutualShape::partial:
+    case MutualShape::Partial:
       break;
   }
   return 'P';
@@ -151,7 +151,7 @@ TEST(MutualPublished, EveryListedEventFoundWithItsContacts) {
     std::printf("%-8s %-10s %d%c%d %8.0f %8.0f %8.0f  %c%4.0f %c%4.0f  %s\n", p.list.c_str(), p.date.c_str(),
                 p.first + 1, p.kind == MutualKind::eclipse ? 'e' : 'o', p.second + 1, dStart, dEnd, dMid, p.shape,
                 std::isnan(p.magnitude) ? 100.0 : p.magnitude, shapeLetter(best->shape), magnitude, loss);
-    if (best->shape == MutualShape::penumbral) {
+    if (best->shape == MutualShape::Penumbral) {
       // The list's umbra only touches the moon; on this theory it misses it.
       ++penumbral;
       EXPECT_LT(p.magnitude, 10.0) << p.date;

@@ -72,7 +72,7 @@ TEST(MutualReference, SeasonAgreesWithAstronomyEngineBothWays) {
       continue;
     }
     ++compared;
-    EXPECT_EQ(e->shape == MutualShape::penumbral, r.umbral == 0) << stamp(r.maximum);
+    EXPECT_EQ(e->shape == MutualShape::Penumbral, r.umbral == 0) << stamp(r.maximum);
     const double maximum = std::fabs(e->maximum - r.maximum) * 86400.0;
     const double contact = std::fmax(std::fabs(e->begins - r.begins), std::fabs(e->ends - r.ends)) * 86400.0;
     const double drop = std::fabs(e->dropMagnitudes - r.dropMagnitudes);

@@ -34,7 +34,7 @@ double inside(modern::SlowPartsCache& cache, const MutualEvent& e, double t, boo
 
 // Every contact is a change of sign within 0.05 s, and the maximum the least distance within a second.
 void expectContactsAndMaximum(modern::SlowPartsCache& cache, const MutualEvent& e) {
-  const bool umbral = e.shape != MutualShape::penumbral;
+  const bool umbral = e.shape != MutualShape::Penumbral;
   const bool listedPenumbra = e.kind == MutualKind::occultation || !umbral;
   for (const auto& [t, penumbra] : {std::pair{e.begins, listedPenumbra}, std::pair{e.ends, listedPenumbra},
                                     std::pair{e.penumbraBegins, true}, std::pair{e.penumbraEnds, true}}) {
@@ -115,7 +115,7 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
   // Ganymede eclipses Europa, 2027 August 10: Europa wholly in the umbra, all its light gone.
   const MutualEvent* total = eventNear(season, 2, 1, MutualKind::eclipse, utcDays(2027, 8, 10, 8, 37));
   ASSERT_NE(total, nullptr);
-  EXPECT_EQ(total->shape, MutualShape::total);
+  EXPECT_EQ(total->shape, MutualShape::Total);
   EXPECT_NEAR(total->ownLightLost, 1.0, 1e-4);
   EXPECT_NEAR(total->drop, modern::shareOfPairLight(2, 1), 1e-4);
   EXPECT_LT(total->penumbraBegins, total->begins - 60 * kSecond);  // the penumbra comes first, minutes before
@@ -124,7 +124,7 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
   // Europa occults Ganymede, 2026 October 16, almost centrally: Europa's disc inside Ganymede's.
   const MutualEvent* annular = eventNear(season, 1, 2, MutualKind::occultation, utcDays(2026, 10, 16, 17, 27));
   ASSERT_NE(annular, nullptr);
-  EXPECT_EQ(annular->shape, MutualShape::annular);
+  EXPECT_EQ(annular->shape, MutualShape::Annular);
   const MutualGeometry g = geometry(cache, *annular, annular->maximum);
   EXPECT_NEAR(annular->ownLightLost, (g.coreRadiusKm / g.targetRadiusKm) * (g.coreRadiusKm / g.targetRadiusKm), 1e-12);
   EXPECT_LT(annular->leastDistanceRatio, 0.01);
@@ -133,7 +133,7 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
   // Ganymede grazes Io, 2026 November 18: under a hundredth of a magnitude.
   const MutualEvent* graze = eventNear(season, 2, 0, MutualKind::occultation, utcDays(2026, 11, 18, 8, 8));
   ASSERT_NE(graze, nullptr);
-  EXPECT_EQ(graze->shape, MutualShape::partial);
+  EXPECT_EQ(graze->shape, MutualShape::Partial);
   EXPECT_LT(graze->dropMagnitudes, 0.01);
   EXPECT_GT(graze->dropMagnitudes, 0.0);
   EXPECT_GT(graze->leastDistanceRatio, 0.95);
@@ -150,14 +150,14 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
     const modern::DiscPosition sun = modern::moonFromSun(cache, e.second, e.maximum);
     const bool behind = modern::insideLimb(earth) < 0 && earth.behindKm > 0;
     const bool shadowed = modern::insideLimb(sun) < 0 && sun.behindKm > 0;
-    EXPECT_EQ(e.visibility, behind     ? MutualVisibility::behindJupiter
-                            : shadowed ? MutualVisibility::inJupitersShadow
-                                       : MutualVisibility::seen)
+    EXPECT_EQ(e.visibility, behind     ? MutualVisibility::BehindDisc
+                            : shadowed ? MutualVisibility::InShadow
+                                       : MutualVisibility::Seen)
         << stamp(e.maximum);
     EXPECT_TRUE(e.penumbraBegins <= e.begins && e.begins < e.maximum && e.maximum < e.ends && e.ends <= e.penumbraEnds)
         << stamp(e.maximum);
     EXPECT_TRUE(e.drop > 0.0 && e.drop < 1.0) << stamp(e.maximum);
-    EXPECT_EQ(e.shape == MutualShape::penumbral,
+    EXPECT_EQ(e.shape == MutualShape::Penumbral,
               e.kind == MutualKind::eclipse && e.leastDistanceRatio > 0 && e.begins == e.penumbraBegins)
         << stamp(e.maximum);
   }

@@ -133,17 +133,17 @@ Contacts findContacts(Geometry&& geometryAt, MutualKind kind, bool penumbra, dou
 }
 
 MutualShape shapeAt(const MutualGeometry& g, MutualKind kind, bool umbral) {
-  if (!umbral) return MutualShape::penumbral;
+  if (!umbral) return MutualShape::Penumbral;
   const double d = g.distanceKm;
   const double r = g.targetRadiusKm;
   const double core = g.coreRadiusKm;
   if (kind == MutualKind::eclipse && core < 0) {
     const double c = -core;
-    return d + std::fmin(c, r) <= std::fmax(c, r) ? MutualShape::annular : MutualShape::partial;
+    return d + std::fmin(c, r) <= std::fmax(c, r) ? MutualShape::Annular : MutualShape::Partial;
   }
-  if (d + r <= core) return MutualShape::total;
-  if (d + core <= r) return MutualShape::annular;
-  return MutualShape::partial;
+  if (d + r <= core) return MutualShape::Total;
+  if (d + core <= r) return MutualShape::Annular;
+  return MutualShape::Partial;
 }
 
 // The event about a candidate, on the full geometry; false for a miss.
@@ -178,9 +178,9 @@ bool refine(modern::SlowPartsCache& cache, const Candidate& c, MutualEvent& e) {
   e.drop = e.ownLightLost * modern::shareOfPairLight(first, second);
   e.dropMagnitudes = modern::magnitudeDrop(e.drop);
   if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::occultation, tm) < 0)
-    e.visibility = MutualVisibility::behindJupiter;
+    e.visibility = MutualVisibility::BehindDisc;
   else if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::eclipse, tm) < 0)
-    e.visibility = MutualVisibility::inJupitersShadow;
+    e.visibility = MutualVisibility::InShadow;
   return true;
 }
 

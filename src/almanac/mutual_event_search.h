@@ -15,12 +15,12 @@ namespace galilean {
 // otherwise. Eclipse: the same with the umbra (or, beyond its tip, the
 // antumbra) for the front disc; penumbral when only the penumbra reaches the
 // moon.
-enum class MutualShape { partial = 0, annular = 1, total = 2, penumbral = 3 };
+enum class MutualShape { Partial, Annular, Total, Penumbral };
 
 // Whether the moon that loses its light can be seen at the maximum: it may be
 // behind Jupiter's disc or in Jupiter's own shadow then (phenomena_geometry.h's
 // occultation and eclipse, its centre), and the event is lost to the observer.
-enum class MutualVisibility { seen = 0, behindJupiter = 1, inJupitersShadow = 2 };
+enum class MutualVisibility { Seen, BehindDisc, InShadow };
 
 // One mutual event. Instants are UTC, days from J2000.0, the instants the
 // light reaches the Earth's centre.
@@ -28,7 +28,7 @@ struct MutualEvent {
   int first = 0;   // the moon in front: it occults, or casts the shadow (0 Io .. 3 Callisto)
   int second = 0;  // the moon occulted or eclipsed
   modern::MutualKind kind = modern::MutualKind::occultation;
-  MutualShape shape = MutualShape::partial;
+  MutualShape shape = MutualShape::Partial;
   // First contact, maximum (the least distance of the centres) and last
   // contact: of the two discs, or of the umbra (antumbra) with the eclipsed
   // moon; a penumbral eclipse has the penumbra's.
@@ -46,7 +46,7 @@ struct MutualEvent {
   double ownLightLost = 0.0;  // the fraction of the second moon's light lost at the maximum
   double drop = 0.0;          // the fraction of the two moons' light lost at the maximum
   double dropMagnitudes = 0.0;
-  MutualVisibility visibility = MutualVisibility::seen;  // of the second moon at the maximum
+  MutualVisibility visibility = MutualVisibility::Seen;  // of the second moon at the maximum
 };
 
 // findMutualEvents: every mutual event in progress at some instant of
