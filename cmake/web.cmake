@@ -88,7 +88,7 @@ if(GALILEAN_WEB_TESTS AND EXISTS ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc AND G
   galilean_web_test(console_text_typed_line SOURCES console_text_typed_line_test.cpp LIBS galilean_console)
   galilean_web_test(console_text_fields SOURCES console_text_fields_test.cpp LIBS galilean_console)
   galilean_web_test(console_read_numbers SOURCES console_read_numbers_test.cpp LIBS galilean_console)
-  galilean_web_test(console_utc_clock SOURCES console_utc_clock_test.cpp LIBS galilean_console)
+  galilean_web_test(calendar_utc_clock SOURCES calendar_utc_clock_test.cpp LIBS galilean_calendar)
   galilean_web_test(calendar SOURCES calendar_julian_day_test.cpp calendar_clock_numbers_test.cpp
                     LIBS galilean_calendar)
   galilean_web_test(ephemeris SOURCES ephemeris_vector_toolkit_test.cpp ephemeris_orbits_test.cpp

@@ -4,9 +4,9 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "control/program_state.h"
 #include "control/start_up.h"
 #include "galilean_version.h"
+#include "state/program_state.h"
 
 namespace {
 
