@@ -150,9 +150,9 @@ TEST(MutualSearch, WorkedCasesOfTheSeason) {
     const modern::DiscPosition sun = modern::moonFromSun(cache, e.second, e.maximum);
     const bool behind = modern::insideLimb(earth) < 0 && earth.behindKm > 0;
     const bool shadowed = modern::insideLimb(sun) < 0 && sun.behindKm > 0;
-    EXPECT_EQ(e.visibility, behind     ? MutualVisibility::BehindDisc
-                            : shadowed ? MutualVisibility::InShadow
-                                       : MutualVisibility::Seen)
+    EXPECT_EQ(e.visibility, behind     ? Visibility::BehindDisc
+                            : shadowed ? Visibility::InShadow
+                                       : Visibility::Seen)
         << stamp(e.maximum);
     EXPECT_TRUE(e.penumbraBegins <= e.begins && e.begins < e.maximum && e.maximum < e.ends && e.ends <= e.penumbraEnds)
         << stamp(e.maximum);

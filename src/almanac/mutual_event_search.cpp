@@ -178,9 +178,9 @@ bool refine(modern::SlowPartsCache& cache, const Candidate& c, MutualEvent& e) {
   e.drop = e.ownLightLost * modern::shareOfPairLight(first, second);
   e.dropMagnitudes = modern::magnitudeDrop(e.drop);
   if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::occultation, tm) < 0)
-    e.visibility = MutualVisibility::BehindDisc;
+    e.visibility = Visibility::BehindDisc;
   else if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::eclipse, tm) < 0)
-    e.visibility = MutualVisibility::InShadow;
+    e.visibility = Visibility::InShadow;
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "almanac/event_types.h"
 #include "modern_ephemeris/mutual_geometry.h"
 
 namespace galilean {
@@ -16,11 +17,6 @@ namespace galilean {
 // antumbra) for the front disc; penumbral when only the penumbra reaches the
 // moon.
 enum class MutualShape { Partial, Annular, Total, Penumbral };
-
-// Whether the moon that loses its light can be seen at the maximum: it may be
-// behind Jupiter's disc or in Jupiter's own shadow then (phenomena_geometry.h's
-// occultation and eclipse, its centre), and the event is lost to the observer.
-enum class MutualVisibility { Seen, BehindDisc, InShadow };
 
 // One mutual event. Instants are UTC, days from J2000.0, the instants the
 // light reaches the Earth's centre.
@@ -46,7 +42,10 @@ struct MutualEvent {
   double ownLightLost = 0.0;  // the fraction of the second moon's light lost at the maximum
   double drop = 0.0;          // the fraction of the two moons' light lost at the maximum
   double dropMagnitudes = 0.0;
-  MutualVisibility visibility = MutualVisibility::Seen;  // of the second moon at the maximum
+  // Whether the second moon can be seen at the maximum: it may be behind
+  // Jupiter's disc or in Jupiter's own shadow then (phenomena_geometry.h's
+  // occultation and eclipse, of its centre), and the event is lost to the observer.
+  Visibility visibility = Visibility::Seen;
 };
 
 // findMutualEvents: every mutual event in progress at some instant of
