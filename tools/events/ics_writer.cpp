@@ -76,8 +76,11 @@ std::string mutualNote(const MutualRow& row, bool haveSite) {
   std::string note = text;
   if (e.kind == modern::MutualKind::eclipse && e.shape != MutualShape::Penumbral) {
     const double days = constants::kDaysPerCentury;
-    note += "; penumbra from " + clockText(utcTime(e.penumbraBegins / days)) + " to " +
-            clockText(utcTime(e.penumbraEnds / days)) + " UT";
+    note += "; penumbra from ";
+    note += clockText(utcTime(e.penumbraBegins / days));
+    note += " to ";
+    note += clockText(utcTime(e.penumbraEnds / days));
+    note += " UT";
   }
   if (haveSite) {
     std::snprintf(text, sizeof text, ", Jupiter's altitude %.1f degrees at the maximum",

@@ -131,9 +131,17 @@ std::string csvTable(const Almanac& almanac, const std::vector<MutualRow>& mutua
         char figures[160];
         std::snprintf(figures, sizeof figures, ",%.4f,%.3f,%.0f,%.3f,%s", e.drop, e.dropMagnitudes, e.leastDistanceKm,
                       e.leastDistanceRatio, mutualShapeWord(e.shape));
-        out += "," + isoText(utcTime(m.maximum)) + "," + isoText(utcTime(m.ends)) + "," +
-               (eclipse ? isoText(utcTime(e.penumbraBegins / days)) : "") + "," +
-               (eclipse ? isoText(utcTime(e.penumbraEnds / days)) : "") + figures + "\n";
+        // Appended piece by piece (GCC 12 at -O3 mistakes "," + text for an overlapping copy).
+        for (const double t : {m.maximum, m.ends}) {
+          out += ',';
+          out += isoText(utcTime(t));
+        }
+        for (const double t : {e.penumbraBegins / days, e.penumbraEnds / days}) {
+          out += ',';
+          if (eclipse) out += isoText(utcTime(t));
+        }
+        out += figures;
+        out += '\n';
       });
   return out;
 }
