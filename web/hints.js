@@ -9,7 +9,7 @@ const LINES = {
   'line step': 'Type the seconds a frame (60 is one minute), then Enter.',
   'line julian': 'Type a Julian Day (2451545), then Enter.',
   orientation: 'South pole up? Y for south up, as in most telescopes; any other key for north up.',
-  animation: 'Any key without a command pauses, the next resumes; Esc for a new date, E for an eyepiece.',
+  animation: 'Animating: a key without a command pauses, the next resumes.',
   eyepiece: 'Choose an eyepiece by its letter, or Esc to skip.',
   'julian-result': 'The Julian Day as a date and time: any key ends the program.',
   ended: 'The program has ended.',

@@ -188,7 +188,7 @@ const now = createNowDriver({
   done(julianDay) {
     const instant = instantOfJulianDay(julianDay);
     ui.nowText.textContent = Number.isNaN(instant.getTime()) ? 'Now, one minute a frame.'
-      : `Now: ${universalText(instant)}, ${localText(instant)}; one minute a frame.`;
+      : `Now: ${universalText(instant)} (${localText(instant)}), one minute a frame.`;
     ui.nowText.hidden = false;
   },
   failed() { ui.hint.textContent = 'Now could not reach the animation: answer the program with its keys.'; },
@@ -197,8 +197,8 @@ const now = createNowDriver({
 function showNow() {
   ui.nowText.hidden = true;
   now.start();
-  if (run.host.hasEnded) now.turn(run.state, run.text, 0);
-  else if (run.host.waiting) now.turn(run.state, run.text, run.host.queued());  // a wait gives no turn until a key
+  // A program that waits for the page gives no turn until it gets something.
+  if (run.host.hasEnded || run.host.blocked) now.turn(run.state, run.text, run.host.queued());
 }
 
 // --- the rows read aloud ---------------------------------------------------------------
@@ -262,6 +262,10 @@ element('start-again').addEventListener('click', restart);
 element('restart').addEventListener('click', async () => {
   if (await confirmAction(ui.confirm, 'Restart the program? What it shows now is lost.', 'Restart')) restart();
 });
+// A page button pressed with the pointer hands the keyboard back to the program; from the keyboard, the focus stays.
+for (const button of document.querySelectorAll('#tools button:not([aria-haspopup])')) {
+  button.addEventListener('click', (event) => { if (event.detail > 0) ui.canvas.focus({ preventScroll: true }); });
+}
 for (const dialog of document.querySelectorAll('dialog')) {
   dialog.addEventListener('close', () => {
     if (document.querySelector('dialog[open]') === null) ui.canvas.focus({ preventScroll: true });

@@ -14,8 +14,11 @@
 //    evenly (the same for rows, with H / 480). Below one device pixel a
 //    pixel (a window smaller than 640x480 device pixels) some rows and
 //    columns are not shown.
-// The canvas's CSS size is that size / devicePixelRatio, and its offset in
-// the stage is rounded so that its corner falls on a device pixel. It is
+// The canvas keeps its 640x480 CSS box and is scaled and moved by a
+// transform, which keeps the exact size and place: the layout's own lengths
+// are sixty-fourths of a CSS pixel, and 1280 device pixels at 3 device
+// pixels a CSS pixel are none (the picture came out 1278 wide). Its offset
+// in the stage is rounded so that its corner falls on a device pixel. It is
 // centred in the stage, or put at its top when the style sheet says so
 // (--screen-align: top, where the keys come under the picture).
 import { SCREEN_WIDTH, SCREEN_HEIGHT } from './screen_view.js';
@@ -45,10 +48,9 @@ export function fitScreen(stage, canvas) {
   const atTop = getComputedStyle(stage).getPropertyValue('--screen-align').trim() === 'top';
   const free = atTop ? 2 * OUTLINE * ratio : box.height * ratio - size.height;
   const top = Math.round(box.top * ratio + free / 2) / ratio - box.top;
-  canvas.style.width = `${size.width / ratio}px`;
-  canvas.style.height = `${size.height / ratio}px`;
-  canvas.style.left = `${left}px`;
-  canvas.style.top = `${top}px`;
+  const scaleX = size.width / ratio / SCREEN_WIDTH;
+  const scaleY = size.height / ratio / SCREEN_HEIGHT;
+  canvas.style.transform = `translate(${left}px, ${top}px) scale(${scaleX}, ${scaleY})`;
   canvas.dataset.scale = size.whole > 0 ? String(size.whole) : (size.width / SCREEN_WIDTH).toFixed(3);
   return size;
 }
