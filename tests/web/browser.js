@@ -49,9 +49,10 @@ async function startBrowser() {
   return {
     browser,
     url: served.url,
+    served,  // the site's server: its overrides, and stop()
     async close() {
       await browser.close();
-      served.server.close();
+      if (served.server.listening) await served.stop();
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
