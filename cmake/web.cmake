@@ -39,24 +39,27 @@ target_link_options(galilean-web PRIVATE
 
 option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition, and the page's test hooks" OFF)
 
-# The page, its icons and the sample configuration files go beside the
-# program; the test hooks (web/test_hooks.js) only into test builds. Last,
-# the service worker gets the list of all the site's files.
+# The page, its scripts (without their comment lines), its icons and the
+# sample configuration files go beside the program; the test hooks
+# (web/test_hooks.js) only into test builds. Last, the service worker gets
+# the list of all the site's files.
 set(GALILEAN_WEB ${PROJECT_SOURCE_DIR}/web)
-set(GALILEAN_WEB_NAMES index.html style.css manifest.webmanifest main.js host.js keys.js screen_view.js
-  night_colours.js screen_state.js screen_fit.js controls.js hints.js now_driver.js instant_text.js storage.js
-  configuration.js confirm.js offline.js)
+set(GALILEAN_WEB_NAMES index.html style.css manifest.webmanifest)
+set(GALILEAN_SCRIPT_NAMES main.js host.js keys.js screen_view.js night_colours.js screen_state.js screen_fit.js
+  controls.js hints.js now_driver.js instant_text.js storage.js configuration.js confirm.js offline.js
+  program_code.js)
 set(GALILEAN_ICON_NAMES icon.svg icon-192.png icon-512.png)
 set(GALILEAN_SAMPLE_NAMES EYEPIECE.TXT OBJFL.TXT GRS.TXT)
 set(hooks_command ${CMAKE_COMMAND} -E rm -f ${GALILEAN_SITE}/test_hooks.js)
 if(GALILEAN_WEB_TESTS)
-  list(APPEND GALILEAN_WEB_NAMES test_hooks.js)
+  list(APPEND GALILEAN_SCRIPT_NAMES test_hooks.js)
   set(hooks_command ${CMAKE_COMMAND} -E true)
 endif()
 list(TRANSFORM GALILEAN_WEB_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE web_sources)
+list(TRANSFORM GALILEAN_SCRIPT_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE script_sources)
 list(TRANSFORM GALILEAN_ICON_NAMES PREPEND ${GALILEAN_WEB}/icons/ OUTPUT_VARIABLE icon_sources)
 list(TRANSFORM GALILEAN_SAMPLE_NAMES PREPEND ${PROJECT_SOURCE_DIR}/sample/ OUTPUT_VARIABLE sample_sources)
-set(site_names ${GALILEAN_WEB_NAMES} galilean.js galilean.wasm)
+set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm)
 foreach(name ${GALILEAN_ICON_NAMES})
   list(APPEND site_names icons/${name})
 endforeach()
@@ -67,13 +70,16 @@ add_custom_command(
   OUTPUT ${GALILEAN_SITE}/index.html ${GALILEAN_SITE}/sw.js
   COMMAND ${CMAKE_COMMAND} -E make_directory ${GALILEAN_SITE}/sample ${GALILEAN_SITE}/icons
   COMMAND ${CMAKE_COMMAND} -E copy ${web_sources} ${GALILEAN_SITE}/
+  COMMAND ${CMAKE_COMMAND} "-DSCRIPTS=${script_sources}" -DDESTINATION=${GALILEAN_SITE}
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake
   COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${GALILEAN_SITE}/icons/
   COMMAND ${CMAKE_COMMAND} -E copy ${sample_sources} ${GALILEAN_SITE}/sample/
   COMMAND ${hooks_command}
   COMMAND ${CMAKE_COMMAND} -DSITE=${GALILEAN_SITE} -DTEMPLATE=${GALILEAN_WEB}/service_worker.js
           "-DFILES=${site_names}" -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
-  DEPENDS ${web_sources} ${icon_sources} ${sample_sources} ${GALILEAN_WEB}/service_worker.js
-          ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake galilean-web
+  DEPENDS ${web_sources} ${script_sources} ${icon_sources} ${sample_sources} ${GALILEAN_WEB}/service_worker.js
+          ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
+          galilean-web
   COMMENT "Copying the page, its icons and the sample files into the site, and writing its service worker"
   VERBATIM)
 add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILEAN_SITE}/sw.js)

@@ -13,6 +13,7 @@
 // ?start=now or ?start=dialogue chooses how the program starts, over the
 // setting "Open on now".
 import createGalilean from './galilean.js';
+import { programCode } from './program_code.js';
 import { createHost } from './host.js';
 import { keystrokeOf } from './keys.js';
 import { createScreenView } from './screen_view.js';
@@ -27,11 +28,13 @@ import { startingFiles, createFilesDialog } from './configuration.js';
 import { confirmAction } from './confirm.js';
 import { keepOffline } from './offline.js';
 
+const firstFiles = startingFiles();  // fetched while the page sets itself up
 const params = new URLSearchParams(location.search);
-const hooksWanted = params.has('test') || params.has('hooks');
-const testHooks = hooksWanted ? await import('./test_hooks.js').catch(() => null) : null;
-const testMode = testHooks !== null && params.has('test');
-const asVisitor = testHooks === null || params.get('visit') === 'first';
+// Test mode waits for the hooks (the program's pace depends on them); ?hooks
+// alone installs them beside a program that starts at once, as it would.
+const hooks = params.has('test') || params.has('hooks') ? import('./test_hooks.js').catch(() => null) : null;
+const testMode = params.has('test') && (await hooks) !== null;
+const asVisitor = hooks === null || params.get('visit') === 'first';
 
 const element = (id) => document.getElementById(id);
 const ui = {
@@ -87,6 +90,11 @@ function startRun(files) {
         module.removeRunDependency('galilean-configuration');
       });
     }],
+    instantiateWasm(imports, receive) {
+      programCode.then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+        .catch((error) => showMessage('The program could not be loaded: ' + error));
+      return {};  // the exports come later, to receive
+    },
     onRuntimeInitialized() { if (run === current) setStatus('running'); },
     onAbort(what) {  // a fault inside the program: say so rather than freeze
       showMessage('The program stopped: ' + what);
@@ -277,11 +285,8 @@ ui.keysSetting.checked = readSetting('keys', false);
 ui.openOnNow.checked = readSetting('openOnNow', true);
 showKeys();
 setNight(readSetting('night', false));
-if (testHooks !== null) {
-  testHooks.installTestHooks({ host: () => run.host, runs: () => runs, screenState: () => run.state });
-}
+hooks?.then((loaded) => loaded?.installTestHooks({ host: () => run.host, runs: () => runs, screenState: () => run.state }));
 
-const firstFiles = startingFiles();
 firstFiles.then((kept) => files.fill(kept));
 startRun(firstFiles);
 const start = params.get('start') ?? (asVisitor && ui.openOnNow.checked ? 'now' : 'dialogue');
