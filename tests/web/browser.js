@@ -144,6 +144,14 @@ function scriptOf(steps) {
   }).join('\n') + '\n';
 }
 
+// A folder of the sample files with one of them changed, for galilean-headless.
+function folderWith(name, text) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'galilean-config-'));
+  for (const file of ['EYEPIECE.TXT', 'OBJFL.TXT', 'GRS.TXT']) fs.copyFileSync(path.join(SAMPLE, file), path.join(folder, file));
+  fs.writeFileSync(path.join(folder, name), text);
+  return folder;
+}
+
 // galilean-headless on the same steps, in the folder of configuration
 // files; gives the pictures by name, as RGBA bytes.
 function headlessPictures(steps, folder = SAMPLE) {
@@ -229,5 +237,5 @@ async function expectSameSession(assert, tab, steps, folder = SAMPLE) {
 module.exports = {
   TEST_NOW, SAMPLE, SITE, HEADLESS, NAMED_KEYS, VIEWPORTS, scriptToken, startBrowser, openPage, newRun, runsOf,
   screenKind, waitForScreen, showPageKeys, settle, pressKey, runStep,
-  headlessPictures, canvasPixels, pictureDifference, expectSamePicture, expectSameSession, scriptOf,
+  folderWith, headlessPictures, canvasPixels, pictureDifference, expectSamePicture, expectSameSession, scriptOf,
 };

@@ -9,7 +9,7 @@
 //   seconds, three runs (CDP Performance metrics).
 // With --screenshot FILE it also takes the README's picture of the page at
 // 1280x800, and with --phone FILE one of the phone layout at 390x844.
-//   node figures.js [--screenshot ../../docs/web-screenshot.png] [--phone ../../docs/web-phone.png]
+//   node figures.js [--screenshot ../../docs/web-screenshot.png] [--phone phone.png]
 'use strict';
 
 const zlib = require('zlib');

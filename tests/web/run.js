@@ -15,7 +15,6 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { _keyDefinitions: KEY_DEFINITIONS } = require('puppeteer-core/lib/cjs/puppeteer/common/USKeyboardLayout.js');
 const web = require('./browser');
@@ -67,19 +66,12 @@ async function backToSample(tab) {
   await web.newRun(tab, runs);
 }
 
-function folderWith(name, text) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'galilean-config-'));
-  for (const file of ['EYEPIECE.TXT', 'OBJFL.TXT', 'GRS.TXT']) fs.copyFileSync(path.join(web.SAMPLE, file), path.join(folder, file));
-  fs.writeFileSync(path.join(folder, name), text);
-  return folder;
-}
-
 test('config: a changed GRS.TXT changes GRS Delta, and the edit survives a reload', async () => {
   const tab = await web.openPage(session);
   const grs = '40\n';
   await editFile(tab, 'GRS.TXT', grs);
   const steps = [...START, { key: ['n'] }, { png: 'edited.png' }];
-  const folder = folderWith('GRS.TXT', grs);
+  const folder = web.folderWith('GRS.TXT', grs);
   const edited = await web.expectSameSession(assert, tab, steps, folder);
   const sample = web.headlessPictures(steps);
   assert.notEqual(web.pictureDifference(edited['edited.png'], sample['edited.png']), '', 'the edit shows');

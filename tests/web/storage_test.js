@@ -7,8 +7,6 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
-const os = require('os');
-const path = require('path');
 const web = require('./browser');
 
 let session;
@@ -28,14 +26,6 @@ async function applyEdits(tab, edits) {
 const message = (tab) => tab.page.$eval('#files-message', (p) => p.textContent);
 const kept = (tab) => tab.page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('galilean.file.'))
   .sort().map((key) => [key, localStorage.getItem(key).length]));
-
-// The sample folder with one file changed, for galilean-headless.
-function folderWith(name, text) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'galilean-config-'));
-  for (const file of ['EYEPIECE.TXT', 'OBJFL.TXT', 'GRS.TXT']) fs.copyFileSync(path.join(web.SAMPLE, file), path.join(folder, file));
-  fs.writeFileSync(path.join(folder, name), text);
-  return folder;
-}
 
 test('storage switched off: the page runs, keeps nothing, says so, and starts with the edits when asked', async () => {
   const tab = await web.openPage(session, undefined, async (page) => {
@@ -57,7 +47,7 @@ test('storage switched off: the page runs, keeps nothing, says so, and starts wi
   // Started with the edits anyway, they are what the program reads.
   await tab.page.click('#apply-unkept');
   await web.newRun(tab, runs);
-  const folder = folderWith('GRS.TXT', '40\n');
+  const folder = web.folderWith('GRS.TXT', '40\n');
   await web.expectSameSession(assert, tab, [...START, { png: 'unkept.png' }], folder);
   fs.rmSync(folder, { recursive: true, force: true });
   assert.deepEqual(tab.errors, []);
@@ -84,7 +74,7 @@ test('storage full: all three files or none are kept, and the program goes on', 
   // The program runs on with the files it had.
   await tab.page.click('#files-close');
   await tab.page.waitForFunction(() => document.activeElement.id === 'screen');
-  const folder = folderWith('GRS.TXT', '50\n');
+  const folder = web.folderWith('GRS.TXT', '50\n');
   await web.expectSameSession(assert, tab, [...START, { png: 'kept.png' }], folder);
   fs.rmSync(folder, { recursive: true, force: true });
   assert.deepEqual(tab.errors, []);
