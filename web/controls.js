@@ -66,12 +66,15 @@ export function createControls(elements, actions) {
     show(state) {
       if (state.kind === 'eyepiece') showEyepieces(state);
       if (state.kind === 'line') elements.lineLabel.textContent = LINE_LABELS[state.prompt];
+      if (state.kind === 'other') elements.lineLabel.textContent = 'A line for the program';
       if (state.kind === shownKind && state.kind !== 'eyepiece') return;
       const hadFocus = elements.root.contains(document.activeElement);
       shownKind = state.kind;
       let shown = null;
+      // A wait the page does not know (none of the program's) gets the line field.
+      const kind = state.kind === 'other' ? 'line' : state.kind;
       for (const group of groups) {
-        group.hidden = group.dataset.for !== state.kind;
+        group.hidden = group.dataset.for !== kind;
         if (!group.hidden) shown = group;
       }
       if (hadFocus && (document.activeElement === document.body || !elements.root.contains(document.activeElement) ||

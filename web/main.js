@@ -149,9 +149,10 @@ function userKey(code) {
   run.host.pushKey(code);
 }
 
-// A typed line goes to the program only while it reads one: its printable characters, then Enter.
+// A typed line goes to the program only while it reads one (or waits in a way the page does not
+// know, where the line field is offered): its printable characters, then Enter.
 function userLine(text) {
-  if (run.state.kind !== 'line') return;
+  if (run.state.kind !== 'line' && run.state.kind !== 'other') return;
   now.cancel();
   const codes = [...text].map((c) => c.charCodeAt(0)).filter((code) => code >= 32 && code <= 126);
   run.host.pushLine(codes);
