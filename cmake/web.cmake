@@ -12,7 +12,7 @@ target_compile_options(galilean_options INTERFACE
 set(GALILEAN_SITE ${CMAKE_BINARY_DIR}/site)
 
 add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp)
-target_link_libraries(galilean-web PRIVATE galilean_control galilean_console)
+target_link_libraries(galilean-web PRIVATE galilean_control galilean_console galilean_version)
 set_target_properties(galilean-web PROPERTIES
   OUTPUT_NAME galilean
   SUFFIX .js
@@ -88,14 +88,14 @@ add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILE
 # GoogleTest built from Debian's sources: they show that the web edition
 # computes, writes and reads every figure exactly as the desktop does (its
 # C++ library differs: see browser_charconv.h). A test file that is not
-# there (renamed) is skipped.
+# there (renamed) stops the configuration.
 set(GALILEAN_GTEST_SOURCE /usr/src/googletest/googletest)
 find_program(GALILEAN_NODE node)
 function(galilean_web_test name)
   cmake_parse_arguments(ARG "" "SKIP" "SOURCES;LIBS" ${ARGN})
   foreach(source ${ARG_SOURCES})
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/${source})
-      return()
+      message(FATAL_ERROR "web_${name}: no test source tests/${source}")
     endif()
     list(APPEND paths ${PROJECT_SOURCE_DIR}/tests/${source})
   endforeach()
@@ -124,7 +124,7 @@ if(GALILEAN_WEB_TESTS AND EXISTS ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc AND G
   galilean_web_test(console_text_typed_line SOURCES console_text_typed_line_test.cpp LIBS galilean_console)
   galilean_web_test(console_text_fields SOURCES console_text_fields_test.cpp LIBS galilean_console)
   galilean_web_test(console_read_numbers SOURCES console_read_numbers_test.cpp LIBS galilean_console)
-  galilean_web_test(console_utc_clock SOURCES console_utc_clock_test.cpp LIBS galilean_console)
+  galilean_web_test(calendar_utc_clock SOURCES calendar_utc_clock_test.cpp LIBS galilean_calendar)
   galilean_web_test(calendar SOURCES calendar_julian_day_test.cpp calendar_clock_numbers_test.cpp
                     LIBS galilean_calendar)
   galilean_web_test(ephemeris SOURCES ephemeris_vector_toolkit_test.cpp ephemeris_orbits_test.cpp

@@ -14,10 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "configuration/configuration.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "control/configuration.h"
-#include "control/start_up_values.h"
 #include "events_options.h"
 
 namespace galilean::test {
@@ -171,7 +170,6 @@ TEST_F(EventsTool, GrsOptionalFields) {
     const fs::path previous = fs::current_path();
     fs::current_path(folder_);
     auto state = std::make_unique<ProgramState>();
-    setStartUpValues(*state);
     readConfiguration(*state);
     fs::current_path(previous);
     EXPECT_FALSE(programEnding()) << contents;

@@ -28,10 +28,10 @@
 #include <array>
 #include <cstdint>
 
+#include "calendar/utc_clock.h"
 #include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_backend.h"
-#include "console/utc_clock.h"
 
 namespace galilean::backend {
 namespace {

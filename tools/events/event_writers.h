@@ -22,9 +22,9 @@ struct TableSpan {
 };
 
 // Plain names: "Io" .. "Callisto", "Red Spot"; the CSV event and edge words.
-const char* bodyName(int body);
-const char* eventWord(int kind);
-const char* edgeWord(int edge);
+const char* bodyName(Body body);
+const char* eventWord(Kind kind);
+const char* edgeWord(Edge edge);
 // The event in plain words: "Io shadow transit begins", "Europa reappears
 // from eclipse", "Red Spot on the central meridian".
 std::string eventPhrase(const AlmanacEvent& event);

@@ -40,7 +40,7 @@ void contentLine(std::string& out, const std::string& line) {
 }
 
 std::string edgeNote(const AlmanacEvent& event, bool haveSite) {
-  std::string note = std::string(event.edge == kBegins ? "Begins " : event.edge == kEnds ? "Ends " : "At ") +
+  std::string note = std::string(event.edge == Edge::Begins ? "Begins " : event.edge == Edge::Ends ? "Ends " : "At ") +
                      clockText(utcTime(event.centuries)) + " UT";
   if (haveSite) {
     char buffer[64];
@@ -53,7 +53,7 @@ std::string edgeNote(const AlmanacEvent& event, bool haveSite) {
 }
 
 std::string summary(const AlmanacEvent& event) {
-  if (event.body == kRedSpotBody) return "Red Spot on the central meridian";
+  if (event.body == Body::RedSpot) return "Red Spot on the central meridian";
   return std::string(bodyName(event.body)) + " " + eventWord(event.kind);
 }
 
@@ -78,18 +78,18 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
   contentLine(out, "METHOD:PUBLISH");
   const std::string stamp = icsText(utcTime(span.stampCenturies));
 
-  std::map<std::tuple<int, int, double>, const AlmanacEvent*> endings;
+  std::map<std::tuple<Body, Kind, double>, const AlmanacEvent*> endings;
   for (const AlmanacEvent& event : almanac.events)
-    if (event.edge == kEnds) endings[{event.body, event.kind, event.centuries}] = &event;
+    if (event.edge == Edge::Ends) endings[{event.body, event.kind, event.centuries}] = &event;
 
   for (const AlmanacEvent& event : almanac.events) {
-    if (event.edge == kEnds) continue;
+    if (event.edge == Edge::Ends) continue;
     contentLine(out, "BEGIN:VEVENT");
     contentLine(out, "UID:" + uid(event));
     contentLine(out, "DTSTAMP:" + stamp);
     contentLine(out, "DTSTART:" + icsText(utcTime(event.begins)));
     std::string description = edgeNote(event, span.haveSite);
-    if (event.edge == kBegins) {
+    if (event.edge == Edge::Begins) {
       contentLine(out, "DTEND:" + icsText(utcTime(event.ends)));
       const auto ending = endings.find({event.body, event.kind, event.ends});
       if (ending != endings.end()) {

@@ -11,7 +11,6 @@
 
 #include "almanac/almanac.h"
 #include "console/console.h"
-#include "control/start_up_values.h"
 #include "event_writers.h"
 #include "events_options.h"
 #include "grs_file.h"
@@ -46,10 +45,8 @@ int main(int argc, char** argv) {
     return usageError("cannot enter the folder " + options.folder + ": " + std::strerror(errno));
   }
 
-  auto state = std::make_unique<ProgramState>();
-  setStartUpValues(*state);
   RedSpot spot;
-  const int read = events::readRedSpot(*state, spot, problem);
+  const int read = events::readRedSpot(spot, problem);
   if (read == events::kGrsFatal) return exitStatus();
   if (read == events::kGrsBadField) {
     std::fprintf(stderr, "galilean-events: %s\n", problem.c_str());
@@ -64,11 +61,10 @@ int main(int argc, char** argv) {
   request.kinds = options.kinds;
   request.spot = spot;
   request.haveSite = options.haveSite;
-  request.site.latitude = options.latitudeDegrees * state->kDegToRad;
-  request.site.eastLongitude = options.longitudeDegrees * state->kDegToRad;
+  request.site.latitude = options.latitudeDegrees * constants::kDegToRad;
+  request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
 
-  auto almanac = std::make_unique<Almanac>();
-  buildAlmanac(*state, request, *almanac);
+  const Almanac almanac = buildAlmanac(request);
 
   events::TableSpan span;
   span.from = request.from;
@@ -81,9 +77,9 @@ int main(int argc, char** argv) {
   span.stampCenturies = now;
   std::string table;
   switch (options.format) {
-    case events::Format::Text: table = events::textTable(*almanac, span); break;
-    case events::Format::Csv: table = events::csvTable(*almanac, span); break;
-    case events::Format::Ics: table = events::icsCalendar(*almanac, span); break;
+    case events::Format::Text: table = events::textTable(almanac, span); break;
+    case events::Format::Csv: table = events::csvTable(almanac, span); break;
+    case events::Format::Ics: table = events::icsCalendar(almanac, span); break;
   }
   if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "galilean-events: cannot write the table: %s\n", std::strerror(errno));

@@ -15,19 +15,19 @@ std::string degrees(double radians, const char* pattern) {
 }
 }  // namespace
 
-const char* bodyName(int body) {
+const char* bodyName(Body body) {
   static constexpr const char* kNames[5] = {"Io", "Europa", "Ganymede", "Callisto", "Red Spot"};
-  return kNames[body];
+  return kNames[toIndex(body)];
 }
 
-const char* eventWord(int kind) {
+const char* eventWord(Kind kind) {
   static constexpr const char* kWords[5] = {"occultation", "transit", "eclipse", "shadow transit", "central meridian"};
-  return kWords[kind];
+  return kWords[toIndex(kind)];
 }
 
-const char* edgeWord(int edge) {
+const char* edgeWord(Edge edge) {
   static constexpr const char* kWords[3] = {"begins", "ends", "crosses"};
-  return kWords[edge];
+  return kWords[static_cast<int>(edge)];
 }
 
 std::string eventPhrase(const AlmanacEvent& event) {
@@ -37,13 +37,13 @@ std::string eventPhrase(const AlmanacEvent& event) {
       {"disappears into eclipse", "reappears from eclipse"},
       {"shadow transit begins", "shadow transit ends"},
   };
-  if (event.body == kRedSpotBody) return "Red Spot on the central meridian";
-  return std::string(bodyName(event.body)) + " " + kPhrases[event.kind][event.edge == kEnds ? 1 : 0];
+  if (event.body == Body::RedSpot) return "Red Spot on the central meridian";
+  return std::string(bodyName(event.body)) + " " + kPhrases[toIndex(event.kind)][event.edge == Edge::Ends ? 1 : 0];
 }
 
 std::string hiddenReason(const AlmanacEvent& event, bool haveSite) {
-  if (event.hidden == kHiddenBehindDisc) return std::string(bodyName(event.body)) + " behind Jupiter";
-  if (event.hidden == kHiddenInShadow) return std::string(bodyName(event.body)) + " in eclipse";
+  if (event.visibility == Visibility::BehindDisc) return std::string(bodyName(event.body)) + " behind Jupiter";
+  if (event.visibility == Visibility::InShadow) return std::string(bodyName(event.body)) + " in eclipse";
   if (haveSite && !(event.sky.jupiterAltitude > 0)) return "Jupiter below the horizon";
   if (haveSite && !(event.sky.sunAltitude <= kDarkSunAltitude)) return "daylight";
   return "";

@@ -1,6 +1,6 @@
 // The computer's clock in Universal Time, or a fixed instant standing in
 // for it.
-#include "console/utc_clock.h"
+#include "calendar/utc_clock.h"
 
 #include <chrono>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "console/utc_clock.h"
+#include "calendar/utc_clock.h"
 
 namespace galilean {
 namespace {

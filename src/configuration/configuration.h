@@ -4,7 +4,7 @@
 // Spot's System II longitude in degrees).
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

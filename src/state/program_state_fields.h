@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 // clang-format off
 #define GALILEAN_PROGRAM_STATE_FIELDS(FIELD) \

@@ -1,4 +1,4 @@
-#include "control/configuration.h"
+#include "configuration/configuration.h"
 
 #include "console/console.h"
 
