@@ -7,35 +7,26 @@
 #include <memory>
 
 #include "almanac/almanac.h"
-#include "almanac/instant.h"
-#include "control/start_up_values.h"
+#include "almanac/design_theory.h"
 #include "satellites/phenomena.h"
 
 namespace {
 
-using galilean::ProgramState;
-
 constexpr double kYear = 365.25 / 36525;  // centuries
 constexpr double kFrom = 0.27;            // 2027 January
 
-std::unique_ptr<ProgramState> startedState() {
-  auto state = std::make_unique<ProgramState>();
-  galilean::setStartUpValues(*state);
-  return state;
-}
-
 void tableFor(benchmark::State& bench, double span) {
-  const auto setup = startedState();
   galilean::AlmanacRequest request;
   request.from = kFrom;
   request.to = kFrom + span;
   request.spot.longitude = galilean::constants::kDefaultGrsLongitude;
-  auto almanac = std::make_unique<galilean::Almanac>();
+  std::size_t events = 0;
   for (auto _ : bench) {
-    galilean::buildAlmanac(*setup, request, *almanac);
-    benchmark::DoNotOptimize(almanac->events.data());
+    const galilean::Almanac almanac = galilean::buildAlmanac(request);
+    benchmark::DoNotOptimize(almanac.events.data());
+    events = almanac.events.size();
   }
-  bench.counters["events"] = static_cast<double>(almanac->events.size());
+  bench.counters["events"] = static_cast<double>(events);
 }
 
 void yearOfEvents(benchmark::State& bench) { tableFor(bench, kYear); }
@@ -47,19 +38,22 @@ BENCHMARK(centuryOfEvents)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The same year by frames one minute apart, each with its own ephemeris, all
 // four moons, the flags compared with the frame before.
 void yearByMinuteFrames(benchmark::State& bench) {
-  auto work = startedState();
   const double step = 60 / galilean::constants::kSecondsPerCentury;
   for (auto _ : bench) {
     int changes = 0;
     bool previous[4][4] = {};
     for (double t = kFrom; t < kFrom + kYear; t += step) {
-      galilean::computeInstant(*work, t, galilean::kAllMoons);
-      for (int moon = 0; moon < 4; ++moon)
+      const galilean::DesignSky sky = galilean::designSkyAt(t);
+      const auto arguments = galilean::computeArguments(sky.emissionDays, sky.angles);
+      const galilean::SatelliteFrames frames = galilean::satelliteFrames(sky.angles);
+      for (int moon = 0; moon < 4; ++moon) {
+        const galilean::SatellitePosition p = galilean::computeSatellite(arguments, moon, frames, false);
         for (int kind = 0; kind < 4; ++kind) {
-          const bool now = galilean::phenomenonHolds(*work, kind, moon);
+          const bool now = galilean::phenomenonHolds(kind, p.seen, p.sun);
           changes += now != previous[kind][moon] ? 1 : 0;
           previous[kind][moon] = now;
         }
+      }
     }
     benchmark::DoNotOptimize(changes);
     bench.counters["edges"] = changes;

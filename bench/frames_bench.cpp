@@ -14,13 +14,11 @@
 #include "console/headless.h"
 #include "control/animation_cycle.h"
 #include "control/program_steps.h"
+#include "control/record_steps.h"
 #include "control_test_support.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
-#include "ephemeris/jupiter_place.h"
-#include "satellites/phenomena.h"
-#include "satellites/satellite_positions.h"
 
 namespace {
 
@@ -104,9 +102,10 @@ void satellites(benchmark::State& bench) {
   enterAnimation(state, "3600");
   for (auto _ : bench) {
     galilean::computeArguments(state);
+    const galilean::SatelliteFrames frames = galilean::satelliteFrames(galilean::jovicentricAngles(state));
     for (std::int16_t moon = 0; moon < 4; ++moon) {
       state.currentMoon = moon;
-      galilean::computeSatellite(state);
+      galilean::computeSatellite(state, frames);
       galilean::updatePhenomena(state);
     }
     benchmark::DoNotOptimize(state.phenomenonFlags);

@@ -18,12 +18,12 @@
 #include <string>
 #include <string_view>
 
+#include "configuration/configuration.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "control/configuration.h"
-#include "control/program_state.h"
-#include "control/start_up_values.h"
 #include "console/text_files.h"
+#include "control/start_up_values.h"
+#include "state/program_state.h"
 #include "fuzz_check.h"
 
 namespace {

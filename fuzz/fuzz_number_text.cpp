@@ -101,12 +101,12 @@ void checkPattern(std::string_view pattern, double value, bool programPattern) {
     }
   }
   const std::size_t width = integerPositions + decimals + (hasPoint ? 1 : 0);
-  const std::string text = galilean::formattedText(pattern, value);
+  const std::string text = galilean::formattedText(pattern, value, galilean::kTextColumns);
   const bool marked = !text.empty() && text[0] == '%';
   if (!marked) FUZZ_CHECK(text.size() == width);
   const bool exponentForm = marked && text.find('E') != std::string::npos;
   // In full while it fits the row (a text from column 1), else in exponent form.
-  if (programPattern) FUZZ_CHECK(text.size() <= galilean::kTextRowWidth && (!exponentForm || text.size() <= 25));
+  if (programPattern) FUZZ_CHECK(text.size() <= static_cast<std::size_t>(galilean::kTextColumns) && (!exponentForm || text.size() <= 25));
   FUZZ_CHECK(text.size() <= width + 1 + 1 + 310 + 1 + decimals + 1);
 
   std::string_view body(text);

@@ -10,8 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-$(nproc)}
-cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGALILEAN_FUZZ_SECONDS="$seconds" >/dev/null
-cmake --build build-fuzz -j"$jobs" --target fuzz_text_fields fuzz_configuration fuzz_typed_line \
-  fuzz_number_text fuzz_read_numbers
-ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$jobs"
+# The preset "fuzz" of fuzz/CMakePresets.json: clang, RelWithDebInfo, the
+# targets to build and the tests to run; build and test presets are read from
+# the current folder.
+cmake -S fuzz --preset fuzz -DGALILEAN_FUZZ_SECONDS="$seconds" >/dev/null
+cd fuzz
+cmake --build --preset fuzz -j"$jobs"
+ctest --preset fuzz -j"$jobs"

@@ -4,8 +4,9 @@
 # found by dpkg-shlibdeps from the installed programs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME galilean)
-set(CPACK_PACKAGE_VENDOR "Galilean developers")
-set(CPACK_PACKAGE_CONTACT "Galilean developers <galilean@example.org>")
+set(CPACK_PACKAGE_VENDOR "The Galilean authors")
+# The Maintainer: GALILEAN_PACKAGE_CONTACT (packaging/install.cmake).
+set(CPACK_PACKAGE_CONTACT "${GALILEAN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "animated view of Jupiter and its four large moons")
 # The long description, in lines as dpkg shows them; an empty line starts a
 # new paragraph.
@@ -21,7 +22,10 @@ observer's telescope.
 
 galilean is the program in a window (SDL2). galilean-headless runs the
 same program without a window, driven by a script, and writes the screen
-as PNG, the text rows as text and the program's values as JSON.]])
+as PNG, the text rows as text and the program's values as JSON.
+galilean-events is the observer's almanac: the moons' occultations,
+transits, eclipses and shadow transits and the Red Spot's transits of the
+central meridian over a span of days, in UT, as text, CSV or iCalendar.]])
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

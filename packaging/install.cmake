@@ -2,17 +2,45 @@
 #   bin/                          the programs
 #   share/man/man1/               their manual pages, gzipped
 #   share/galilean/sample/        the sample configuration files
-#   share/doc/galilean/           README.md, kept-on-purpose.md, the glyphs' licence
+#   share/doc/galilean/           README.md, kept-on-purpose.md, the glyphs' licence,
+#                                 copyright (every licence, in Debian's machine-readable
+#                                 format) and changelog.gz (Debian's changelog format)
 #   share/doc/galilean/docs/      the README's two pictures, where its links look for them
 # The Debian package of packaging/cpack.cmake holds the same files under /usr.
 include(GNUInstallDirs)
 
 find_program(GALILEAN_GZIP gzip)
 
+# Who answers for the package: its Maintainer, the copyright file's
+# Upstream-Contact and the changelog's signature. The project has no mail
+# address of its own; the default's domain is reserved as one that never
+# exists (RFC 2606), so a package built with it shows that nobody set one.
+set(GALILEAN_PACKAGE_CONTACT "The Galilean authors <contact-not-set@galilean.invalid>" CACHE STRING
+    "Name and mail address of the package's maintainer, as \"Name <address>\"")
+
+# galilean_install_gzipped(TARGET_NAME SOURCE DESTINATION): installs the file
+# SOURCE (a full path) into DESTINATION gzipped, as Debian keeps manual pages
+# and changelogs, by the build target TARGET_NAME; as it is where gzip is
+# missing.
+function(galilean_install_gzipped target_name source destination)
+  if(GALILEAN_GZIP)
+    get_filename_component(name ${source} NAME)
+    # -n leaves the name and time stamp out, so the package is reproducible.
+    set(packed ${PROJECT_BINARY_DIR}/gzipped/${name}.gz)
+    add_custom_command(OUTPUT ${packed}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/gzipped
+                       COMMAND ${GALILEAN_GZIP} -9nc ${source} > ${packed}
+                       DEPENDS ${source} VERBATIM)
+    add_custom_target(${target_name} ALL DEPENDS ${packed})
+    install(FILES ${packed} DESTINATION ${destination})
+  else()
+    install(FILES ${source} DESTINATION ${destination})
+  endif()
+endfunction()
+
 # galilean_install_program(TARGET MANPAGE): installs the program TARGET into
 # bin and its section-1 manual page MANPAGE (a path relative to the top source
-# folder, e.g. packaging/galilean.1), gzipped as Debian keeps manual pages when
-# gzip is there. One call per program, from any CMakeLists.txt after the
+# folder, e.g. packaging/galilean.1), gzipped. One call per program, from any CMakeLists.txt after the
 # target is defined; a target that this configuration does not build (the
 # window program without SDL2) is skipped.
 function(galilean_install_program target manpage)
@@ -20,20 +48,7 @@ function(galilean_install_program target manpage)
     return()
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  set(source ${PROJECT_SOURCE_DIR}/${manpage})
-  get_filename_component(name ${manpage} NAME)
-  if(GALILEAN_GZIP)
-    # -n leaves the name and time stamp out, so the package is reproducible.
-    set(packed ${PROJECT_BINARY_DIR}/man/${name}.gz)
-    add_custom_command(OUTPUT ${packed}
-                       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-                       COMMAND ${GALILEAN_GZIP} -9nc ${source} > ${packed}
-                       DEPENDS ${source} VERBATIM)
-    add_custom_target(${target}_manpage ALL DEPENDS ${packed})
-    install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  else()
-    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  endif()
+  galilean_install_gzipped(${target}_manpage ${PROJECT_SOURCE_DIR}/${manpage} ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/sample/ DESTINATION ${CMAKE_INSTALL_DATADIR}/galilean/sample)
@@ -43,3 +58,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/kept-on
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/web-screenshot.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+# The licences of everything the programs hold (theirs, the glyphs', ERFA's)
+# and the history of the releases, under the names Debian gives them.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+galilean_install_gzipped(galilean_changelog ${PROJECT_BINARY_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})

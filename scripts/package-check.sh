@@ -2,9 +2,11 @@
 # Checks what Galilean installs, in a configured and built folder (default
 # build-release): the manual pages pass mandoc's lint; `cmake --install` into a
 # scratch prefix and the Debian package from `cpack -G DEB` hold every file in
-# its place; the package's dependencies were found; and the programs unpacked
-# from the package run: galilean --version, galilean-headless --help, and a
-# short session from the installed sample folder whose text rows are checked.
+# its place; the package's dependencies were found; Debian's checker lintian
+# finds no error in the package and its programs hardened; the changelog's
+# latest release is the package's version; and the programs unpacked from the
+# package run: galilean --version, galilean-headless --help, and a short
+# session from the installed sample folder whose text rows are checked.
 #   scripts/package-check.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +37,8 @@ expected=(
   share/doc/galilean/README.md
   share/doc/galilean/kept-on-purpose.md
   share/doc/galilean/glyphs_8x16_LICENSE.txt
+  share/doc/galilean/copyright
+  share/doc/galilean/changelog.gz
   share/doc/galilean/docs/screenshot.png
   share/doc/galilean/docs/web-screenshot.png
 )
@@ -77,6 +81,22 @@ done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 dpkg-deb -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr" "package"
+
+# Debian's checker, every tag shown: an error fails, and so does any
+# hardening tag (the programs are built fortified, with a stack protector, as
+# PIE and with full RELRO), although lintian counts those as information.
+lintian_output=$(lintian --pedantic --display-info --fail-on error "$deb" 2>&1) ||
+  fail "lintian finds errors:"$'\n'"$lintian_output"
+[ -z "$lintian_output" ] || printf 'lintian:\n%s\n' "$lintian_output"
+if grep -q ': hardening-' <<<"$lintian_output"; then
+  fail "lintian finds programs not hardened"
+fi
+gzip -dc "$scratch/root/usr/share/doc/galilean/changelog.gz" >"$scratch/changelog"
+released=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version) || fail "the changelog does not parse"
+[ "$released" = "$version" ] || fail "the changelog's latest release is $released, the package's version $version"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ "$maintainer" != *@galilean.invalid* ]] ||
+  echo "package check: note: the Maintainer is the placeholder $maintainer (set GALILEAN_PACKAGE_CONTACT)"
 
 bin=$scratch/root/usr/bin
 sample=$scratch/root/usr/share/galilean/sample

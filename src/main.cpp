@@ -4,8 +4,9 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "control/program_state.h"
 #include "control/start_up.h"
+#include "galilean_version.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int handleArguments(int argc, char** argv) {
     if (argument == "--help") {
       std::fputs(kUsage, stdout);
     } else {
-      std::fputs("galilean " GALILEAN_VERSION "\n", stdout);
+      std::printf("galilean %s\n", galilean::kVersion);
     }
     // A help text that could not be written (a full disc, a closed pipe) is
     // no success.

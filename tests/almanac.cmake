@@ -1,11 +1,16 @@
-# The almanac: agreement with the animation, worked cases, visibility
-# formulas, and galilean-events itself (formats, bad input, iCalendar).
+# The almanac: its searches on a theory of another geometry, the visibility
+# formulas, agreement with the animation's own frames (which the tests run
+# through the program's control) and worked cases, and galilean-events itself
+# (formats, bad input, iCalendar).
 galilean_test(almanac_tests
-  SOURCES almanac_agreement_test.cpp almanac_worked_cases_test.cpp almanac_visibility_test.cpp
+  SOURCES almanac_theory_test.cpp almanac_visibility_test.cpp
+  LIBS galilean_almanac)
+galilean_test(almanac_animation_tests
+  SOURCES almanac_agreement_test.cpp almanac_worked_cases_test.cpp
   LIBS galilean_almanac galilean_control)
 galilean_test(almanac_events_tool_test
   SOURCES almanac_events_tool_test.cpp
-  LIBS galilean_events_tools galilean_control)
+  LIBS galilean_events_tools)
 target_compile_definitions(almanac_events_tool_test PRIVATE
   GALILEAN_EVENTS_PROGRAM="$<TARGET_FILE:galilean-events>")
 add_dependencies(almanac_events_tool_test galilean-events)

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "almanac_test_support.h"
+#include "almanac_animation_frame.h"
 
 namespace galilean::test {
 namespace {
@@ -17,7 +17,7 @@ bool tableFlags(const Almanac& almanac, double t, double margin, FlagTable& flag
   flags = {};
   for (const PhenomenonInterval& interval : almanac.intervals) {
     if (std::fabs(t - interval.begins) < margin || std::fabs(t - interval.ends) < margin) return false;
-    if (interval.begins < t && t < interval.ends) flags[interval.kind][interval.moon] = 1;
+    if (interval.begins < t && t < interval.ends) flags[toIndex(interval.kind)][toIndex(interval.moon)] = 1;
   }
   return true;
 }
@@ -68,10 +68,10 @@ TEST(AlmanacAgreement, EdgesAreWhereTheFlagsChange) {
       const double before = edges[edge] - 0.1 * kSecond;
       const double after = edges[edge] + 0.1 * kSecond;
       const int want[2] = {edge == 0 ? 0 : 1, edge == 0 ? 1 : 0};
-      EXPECT_EQ(frame.flagsAt(before)[interval.kind][interval.moon], want[0]) << "moon " << interval.moon << " kind "
-                                                                             << interval.kind << " edge " << edge;
-      EXPECT_EQ(frame.flagsAt(after)[interval.kind][interval.moon], want[1]) << "moon " << interval.moon << " kind "
-                                                                            << interval.kind << " edge " << edge;
+      const int kind = toIndex(interval.kind);
+      const int moon = toIndex(interval.moon);
+      EXPECT_EQ(frame.flagsAt(before)[kind][moon], want[0]) << "moon " << moon << " kind " << kind << " edge " << edge;
+      EXPECT_EQ(frame.flagsAt(after)[kind][moon], want[1]) << "moon " << moon << " kind " << kind << " edge " << edge;
     }
   }
 
@@ -87,7 +87,7 @@ TEST(AlmanacAgreement, EdgesAreWhereTheFlagsChange) {
         ++flips;
         bool found = false;
         for (const PhenomenonInterval& interval : almanac->intervals) {
-          if (interval.moon != moon || interval.kind != kind) continue;
+          if (toIndex(interval.moon) != moon || toIndex(interval.kind) != kind) continue;
           const double edge = now[kind][moon] == 1 ? interval.begins : interval.ends;
           found = found || (edge > t - 60 * kSecond && edge <= t);
         }

@@ -1,21 +1,12 @@
-// Shared pieces of the almanac tests: the animation's own frame at an
-// instant, and a table for a span.
+// Shared pieces of the almanac tests: spans in centuries, and a table for a
+// span.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 
 #include "almanac/almanac.h"
-#include "console/console.h"
-#include "console/console_harness.h"
-#include "control/program_state.h"
-#include "control/program_steps.h"
-#include "control/start_up_values.h"
 
 namespace galilean::test {
-
-using FlagTable = std::array<std::array<std::int16_t, 4>, 4>;  // [kind][moon]
 
 inline constexpr double kSecond = 1 / constants::kSecondsPerCentury;  // in centuries
 inline constexpr double kDay = 1 / constants::kDaysPerCentury;
@@ -23,50 +14,14 @@ inline constexpr double kDay = 1 / constants::kDaysPerCentury;
 // Centuries of a Julian Day.
 inline double centuriesOf(double julianDay) { return (julianDay - constants::kJ2000) / constants::kDaysPerCentury; }
 
-// The phenomenon flags the animation shows at instant t with a fresh
-// ephemeris: a full-redraw frame entered at t (the start dialogue's view,
-// north up), which continues as a plain frame at the same instant, past the
-// first frames that leave the flags alone. The animation's own steps.
-class AnimationFrame {
- public:
-  AnimationFrame() : state_(std::make_unique<ProgramState>()) {
-    setStartUpValues(*state_);
-    state_->centreX = 416;
-    state_->centreY = 240;
-    state_->aspect = 1;
-    setGraphicsMode();
-  }
-  ~AnimationFrame() { resetConsole(); }
-  AnimationFrame(const AnimationFrame&) = delete;
-  AnimationFrame& operator=(const AnimationFrame&) = delete;
-
-  const ProgramState& at(double centuries) {
-    state_->centuries = centuries;
-    state_->lastRedrawCenturies = centuries;
-    state_->stepCenturies = 60 * kSecond;
-    state_->frameCount = 2;
-    runStep(*state_, runStep(*state_, Step::FullFrame));  // fullFrame, then its plain frame
-    return *state_;
-  }
-  FlagTable flagsAt(double centuries) { return at(centuries).phenomenonFlags; }
-  const ProgramState& setup() const { return *state_; }
-
- private:
-  std::unique_ptr<ProgramState> state_;
-};
-
 // The table of all moons and kinds for [from, to], the Red Spot at 77 degrees.
 inline std::unique_ptr<Almanac> tableFor(double from, double to, bool spot = false) {
-  auto setup = std::make_unique<ProgramState>();
-  setStartUpValues(*setup);
   AlmanacRequest request;
   request.from = from;
   request.to = to;
-  request.kinds[kCentralMeridian] = spot;
+  request.kinds[toIndex(Kind::CentralMeridian)] = spot;
   request.spot.longitude = constants::kDefaultGrsLongitude;
-  auto almanac = std::make_unique<Almanac>();
-  buildAlmanac(*setup, request, *almanac);
-  return almanac;
+  return std::make_unique<Almanac>(buildAlmanac(request));
 }
 
 }  // namespace galilean::test

@@ -7,9 +7,9 @@
 #include <memory>
 #include <numbers>
 
+#include "almanac/design_theory.h"
 #include "almanac/visibility.h"
 #include "almanac_test_support.h"
-#include "ephemeris/jupiter_place.h"
 
 namespace galilean::test {
 namespace {
@@ -54,11 +54,7 @@ TEST(AlmanacVisibility, AltitudeOfVenusFromWashington) {
 // geometric on the equinox of J2000.0 (precession of 7 years, about 0.1
 // degree, and aberration, 20"), so it agrees to a few tenths of a degree.
 TEST(AlmanacVisibility, SunFromTheProgramsOrbit) {
-  auto state = std::make_unique<ProgramState>();
-  setStartUpValues(*state);
-  state->centuries = centuriesOf(2448908.5);
-  updateEphemeris(*state);
-  const SkyDirection sun = sunDirection(*state);
+  const SkyDirection sun = sunDirection(computeOrbits(centuriesOf(2448908.5)));
   EXPECT_NEAR(sun.rightAscension / kDegree, hms(13, 13, 31.4) / kDegree, 0.3);
   EXPECT_NEAR(sun.declination / kDegree, dms(-7, 47, 6) / kDegree, 0.2);
 }
@@ -67,19 +63,20 @@ TEST(AlmanacVisibility, SunFromTheProgramsOrbit) {
 // June solstice and 90 - 2 x 23.44 degrees below the horizon at midnight; Jupiter's altitude at
 // an instant is the altitude of its geocentric direction.
 TEST(AlmanacVisibility, SiteSky) {
-  auto state = std::make_unique<ProgramState>();
-  setStartUpValues(*state);
+  const DesignTheory theory;
   Site tropic;
   tropic.latitude = 23.44 * kDegree;
   const double noon = centuriesOf(2461213.0);  // 2026 June 21, 12 h UT
-  const SiteSky day = siteSky(*state, noon, tropic);
+  const SiteSky day = siteSky(theory.skyDirections(noon), noon, tropic);
   EXPECT_GT(day.sunAltitude / kDegree, 88.5);
   EXPECT_FALSE(day.observable);
-  const SiteSky night = siteSky(*state, noon + 0.5 * kDay, tropic);
+  const double midnight = noon + 0.5 * kDay;
+  const SiteSky night = siteSky(theory.skyDirections(midnight), midnight, tropic);
   EXPECT_NEAR(night.sunAltitude / kDegree, -(90 - 2 * 23.44), 0.3);
   EXPECT_EQ(night.observable, night.jupiterAltitude > 0);
   const double theta = greenwichMeanSiderealTime(2461213.5);
-  EXPECT_DOUBLE_EQ(night.jupiterAltitude, altitude(jupiterDirection(*state), theta, tropic.latitude, 0));
+  EXPECT_DOUBLE_EQ(night.jupiterAltitude,
+                   altitude(jupiterDirection(computeOrbits(midnight)), theta, tropic.latitude, 0));
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "almanac/instant.h"
-#include "almanac_test_support.h"
+#include "almanac/design_theory.h"
+#include "almanac_animation_frame.h"
 
 namespace galilean::test {
 namespace {
 
-const PhenomenonInterval* findInterval(const Almanac& almanac, int moon, int kind, double around) {
+const PhenomenonInterval* findInterval(const Almanac& almanac, Body moon, Kind kind, double around) {
   for (const PhenomenonInterval& interval : almanac.intervals)
     if (interval.moon == moon && interval.kind == kind && interval.begins < around && around < interval.ends)
       return &interval;
@@ -28,7 +28,8 @@ TEST(AlmanacWorkedCases, DoubleShadowTransit) {
   const PhenomenonInterval* europa = nullptr;
   for (const PhenomenonInterval& a : almanac->intervals)
     for (const PhenomenonInterval& b : almanac->intervals)
-      if (a.kind == kShadowOnDisc && b.kind == kShadowOnDisc && a.moon == 0 && b.moon == 1 && a.begins < b.ends &&
+      if (a.kind == Kind::ShadowTransit && b.kind == Kind::ShadowTransit && a.moon == Body::Io && b.moon == Body::Europa &&
+          a.begins < b.ends &&
           b.begins < a.ends) {
         io = &a;
         europa = &b;
@@ -57,7 +58,7 @@ TEST(AlmanacWorkedCases, DoubleShadowTransit) {
 TEST(AlmanacWorkedCases, GrazingShadowTransitUnderAMinute) {
   const double around = centuriesOf(2478223.2597);
   const auto almanac = tableFor(around - 0.5 * kDay, around + 0.5 * kDay);
-  const PhenomenonInterval* graze = findInterval(*almanac, 3, kShadowOnDisc, around);
+  const PhenomenonInterval* graze = findInterval(*almanac, Body::Callisto, Kind::ShadowTransit, around);
   ASSERT_NE(graze, nullptr);
   const double seconds = (graze->ends - graze->begins) / kSecond;
   EXPECT_GT(seconds, 10);
@@ -99,8 +100,8 @@ TEST(AlmanacWorkedCases, InProgressAtTheStartAndTheEnd) {
     int begins = 0;
     int ends = 0;
     for (const AlmanacEvent& event : table->events) {
-      begins += event.edge == kBegins ? 1 : 0;
-      ends += event.edge == kEnds ? 1 : 0;
+      begins += event.edge == Edge::Begins ? 1 : 0;
+      ends += event.edge == Edge::Ends ? 1 : 0;
     }
     EXPECT_EQ(begins, ends);
   }
@@ -115,16 +116,24 @@ TEST(AlmanacWorkedCases, EdgesThatCannotBeSeenAreMarked) {
   AnimationFrame frame;
   int hidden = 0;
   for (const AlmanacEvent& event : almanac->events) {
-    if (event.body != 0 || event.centuries > from + 0.6 * kDay) continue;
+    if (event.body != Body::Io || event.centuries > from + 0.6 * kDay) continue;
     const FlagTable flags = frame.flagsAt(event.centuries + 2 * kSecond);
-    if (event.kind == kEclipsed) {
-      EXPECT_EQ(event.hidden != kSeen, flags[kOcculted][0] == 1) << "eclipse edge " << event.edge;
-      EXPECT_EQ(event.observable, event.hidden == kSeen);
+    const bool seen = event.visibility == Visibility::Seen;
+    const int edge = static_cast<int>(event.edge);
+    if (event.kind == Kind::Eclipse) {
+      EXPECT_EQ(!seen, flags[kOcculted][0] == 1) << "eclipse edge " << edge;
+      EXPECT_EQ(event.observable, seen);
+      if (!seen) {
+        EXPECT_EQ(event.visibility, Visibility::BehindDisc);
+      }
     }
-    if (event.kind == kOcculted) {
-      EXPECT_EQ(event.hidden != kSeen, flags[kEclipsed][0] == 1) << "occultation edge " << event.edge;
+    if (event.kind == Kind::Occultation) {
+      EXPECT_EQ(!seen, flags[kEclipsed][0] == 1) << "occultation edge " << edge;
+      if (!seen) {
+        EXPECT_EQ(event.visibility, Visibility::InShadow);
+      }
     }
-    hidden += event.hidden != kSeen ? 1 : 0;
+    hidden += seen ? 0 : 1;
   }
   EXPECT_EQ(hidden, 2);
 }
@@ -133,9 +142,7 @@ TEST(AlmanacWorkedCases, EdgesThatCannotBeSeenAreMarked) {
 // instants, where the central meridian passes through 0; near them GRS
 // Delta as the status line computes it changes sign.
 TEST(AlmanacWorkedCases, RedSpotAtZeroAndThreeSixty) {
-  auto setup = std::make_unique<ProgramState>();
-  setStartUpValues(*setup);
-  auto work = std::make_unique<ProgramState>(*setup);
+  const DesignTheory theory;
   const double from = centuriesOf(2461397.5);
   struct Case {
     double degrees;
@@ -145,15 +152,12 @@ TEST(AlmanacWorkedCases, RedSpotAtZeroAndThreeSixty) {
   std::vector<std::vector<double>> transits;
   for (const Case& c : cases) {
     RedSpot spot;
-    spot.longitude = c.degrees * setup->kDegToRad;
-    std::vector<double> found;
-    findRedSpotTransits(*work, spot, from, from + 2 * kDay, found);
+    spot.longitude = c.degrees * constants::kDegToRad;
+    const std::vector<double> found = findRedSpotTransits(theory, spot, from, from + 2 * kDay);
     ASSERT_EQ(found.size(), 5u) << c.label;  // 2 days at 9 h 55 min a turn
     for (double t : found) {
-      computeInstant(*work, t - 0.1 * kSecond, kNoMoon);
-      const double before = redSpotOffset(*work, spot);
-      computeInstant(*work, t + 0.1 * kSecond, kNoMoon);
-      const double after = redSpotOffset(*work, spot);
+      const double before = redSpotOffset(theory.centralMeridian(t - 0.1 * kSecond), spot, t - 0.1 * kSecond);
+      const double after = redSpotOffset(theory.centralMeridian(t + 0.1 * kSecond), spot, t + 0.1 * kSecond);
       EXPECT_LT(before, 0) << c.label;
       EXPECT_GT(after, 0) << c.label;
     }
@@ -168,8 +172,8 @@ TEST(AlmanacWorkedCases, RedSpotAtZeroAndThreeSixty) {
   // For a spot at 77 degrees, the frame's GRS Delta goes through zero.
   AnimationFrame frame;
   const double t = transits[4][0];
-  const double deltaBefore = (frame.at(t - 0.1 * kSecond).meridianII - 77 * setup->kDegToRad) * setup->kRadToDeg;
-  const double deltaAfter = (frame.at(t + 0.1 * kSecond).meridianII - 77 * setup->kDegToRad) * setup->kRadToDeg;
+  const double deltaBefore = (frame.at(t - 0.1 * kSecond).meridianII - 77 * constants::kDegToRad) * constants::kRadToDeg;
+  const double deltaAfter = (frame.at(t + 0.1 * kSecond).meridianII - 77 * constants::kDegToRad) * constants::kRadToDeg;
   EXPECT_LT(deltaBefore, 0);
   EXPECT_GT(deltaAfter, 0);
   EXPECT_LT(deltaAfter - deltaBefore, 0.0025);  // 0.2 s of 870 degrees a day
@@ -180,24 +184,20 @@ TEST(AlmanacWorkedCases, RedSpotAtZeroAndThreeSixty) {
 // reaches the central meridian about 2.4 / 870.27 days (4.0 min) later than
 // one that stands still.
 TEST(AlmanacWorkedCases, RedSpotDrift) {
-  auto setup = std::make_unique<ProgramState>();
-  setStartUpValues(*setup);
-  auto work = std::make_unique<ProgramState>(*setup);
+  const DesignTheory theory;
   const double from = centuriesOf(2461397.5);
   RedSpot still;
-  still.longitude = 88 * setup->kDegToRad;
+  still.longitude = 88 * constants::kDegToRad;
   RedSpot drifting = still;
-  drifting.driftPerDay = 1.2 / 30 * setup->kDegToRad;
+  drifting.driftPerDay = 1.2 / 30 * constants::kDegToRad;
   drifting.measuredCenturies = from - 60 * kDay;
-  EXPECT_NEAR(redSpotLongitude(drifting, from), 90.4 * setup->kDegToRad, 1e-12);
-  std::vector<double> a;
-  std::vector<double> b;
-  findRedSpotTransits(*work, still, from, from + 1 * kDay, a);
-  findRedSpotTransits(*work, drifting, from, from + 1 * kDay, b);
+  EXPECT_NEAR(redSpotLongitude(drifting, from), 90.4 * constants::kDegToRad, 1e-12);
+  const std::vector<double> a = findRedSpotTransits(theory, still, from, from + 1 * kDay);
+  const std::vector<double> b = findRedSpotTransits(theory, drifting, from, from + 1 * kDay);
   ASSERT_EQ(a.size(), b.size());
   ASSERT_FALSE(a.empty());
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const double ahead = (redSpotLongitude(drifting, a[i]) - still.longitude) * setup->kRadToDeg;
+    const double ahead = (redSpotLongitude(drifting, a[i]) - still.longitude) * constants::kRadToDeg;
     EXPECT_NEAR((b[i] - a[i]) / kSecond / 60, ahead / 870.27 * 1440, 0.02);
   }
 }

@@ -7,7 +7,6 @@
 
 #include "calendar/clock_numbers.h"
 #include "calendar/julian_day.h"
-#include "control/program_state.h"
 
 namespace galilean {
 namespace {
@@ -23,16 +22,11 @@ struct ToJulianCase {
 constexpr double kNoCenturies = NAN;  // startCenturies not checked
 
 // Converts the case's date and checks the Julian Day it gives.
-ProgramState convertToJulian(const ToJulianCase& c) {
-  ProgramState state;
-  state.calendarMonth = c.month;
-  state.calendarDay = c.day;
-  state.calendarYear = c.year;
-  state.utClock = c.clock;
-  calendarToJulian(state);
-  EXPECT_EQ(c.julianDay, state.julianDay)
-      << c.label << ": want " << std::to_string(c.julianDay) << ", got " << std::to_string(state.julianDay);
-  return state;
+JulianDate convertToJulian(const ToJulianCase& c) {
+  const JulianDate date = calendarToJulian(c.month, c.day, c.year, c.clock);
+  EXPECT_EQ(c.julianDay, date.julianDay)
+      << c.label << ": want " << std::to_string(c.julianDay) << ", got " << std::to_string(date.julianDay);
+  return date;
 }
 
 TEST(CalendarToJulian, DatesAndTimes) {
@@ -50,16 +44,12 @@ TEST(CalendarToJulian, DatesAndTimes) {
       {1, 1, 2000, 12.3, 2451544.5 + 12.5 / 24, (0.5 / 24) / 36525, 1e-20, "12 h 30 min"},
   };
   for (const ToJulianCase& c : cases) {
-    const ProgramState state = convertToJulian(c);
+    const JulianDate date = convertToJulian(c);
     if (!std::isnan(c.startCenturies)) {
-      EXPECT_LE(std::fabs(state.startCenturies - c.startCenturies), c.tolerance)
-          << c.label << ": startCenturies want " << c.startCenturies << ", got " << state.startCenturies
+      EXPECT_LE(std::fabs(date.startCenturies - c.startCenturies), c.tolerance)
+          << c.label << ": startCenturies want " << c.startCenturies << ", got " << date.startCenturies
           << ", tolerance " << c.tolerance;
     }
-    EXPECT_EQ(c.month, state.calendarMonth) << c.label << ": month left unchanged";
-    EXPECT_EQ(c.day, state.calendarDay) << c.label << ": day left unchanged";
-    EXPECT_EQ(c.year, state.calendarYear) << c.label << ": year left unchanged";
-    EXPECT_EQ(c.clock, state.utClock) << c.label << ": clock left unchanged";
   }
 }
 
@@ -80,16 +70,11 @@ TEST(CalendarToJulian, NonFiniteInputsGiveNonFiniteResults) {
   const double values[] = {NAN, INFINITY, -INFINITY};
   for (double bad : values) {
     for (int field = 0; field < 4; ++field) {
-      ProgramState state;
-      state.calendarMonth = 6;
-      state.calendarDay = 15;
-      state.calendarYear = 2000;
-      state.utClock = 12;
-      double* fields[] = {&state.calendarMonth, &state.calendarDay, &state.calendarYear, &state.utClock};
-      *fields[field] = bad;
-      calendarToJulian(state);
-      EXPECT_FALSE(std::isfinite(state.julianDay)) << "field " << field << " = " << bad;
-      EXPECT_FALSE(std::isfinite(state.startCenturies)) << "field " << field << " = " << bad;
+      double fields[] = {6, 15, 2000, 12};  // month, day, year, clock
+      fields[field] = bad;
+      const JulianDate date = calendarToJulian(fields[0], fields[1], fields[2], fields[3]);
+      EXPECT_FALSE(std::isfinite(date.julianDay)) << "field " << field << " = " << bad;
+      EXPECT_FALSE(std::isfinite(date.startCenturies)) << "field " << field << " = " << bad;
     }
   }
 }
@@ -116,28 +101,23 @@ TEST(JulianToCalendar, DatesAndClockTimes) {
       {-1, 12, 31, -4713, 12, " 12", "a negative Julian Day"},
   };
   for (const ToCalendarCase& c : cases) {
-    ProgramState state;
-    state.julianDay = c.julianDay;
-    julianToCalendar(state);
-    EXPECT_EQ(c.month, state.calendarMonth) << c.label << ": month";
-    EXPECT_EQ(c.day, state.calendarDay) << c.label << ": day";
-    EXPECT_EQ(c.year, state.calendarYear) << c.label << ": year";
-    EXPECT_EQ(c.clock, state.utClock) << c.label << ": clock want " << c.clock << ", got " << state.utClock;
-    EXPECT_EQ(std::string(c.text), state.utText) << c.label << ": clock text";
-    EXPECT_EQ(c.julianDay, state.julianDay) << c.label << ": julianDay left unchanged";
+    const CalendarDate date = julianToCalendar(c.julianDay);
+    EXPECT_EQ(c.month, date.calendarMonth) << c.label << ": month";
+    EXPECT_EQ(c.day, date.calendarDay) << c.label << ": day";
+    EXPECT_EQ(c.year, date.calendarYear) << c.label << ": year";
+    EXPECT_EQ(c.clock, date.utClock) << c.label << ": clock want " << c.clock << ", got " << date.utClock;
+    EXPECT_EQ(std::string(c.text), date.utText) << c.label << ": clock text";
   }
 }
 
 TEST(JulianToCalendar, NonFiniteJulianDaysGiveNonFiniteDates) {
   const double values[] = {NAN, INFINITY, -INFINITY};
   for (double bad : values) {
-    ProgramState state;
-    state.julianDay = bad;
-    julianToCalendar(state);
-    EXPECT_FALSE(std::isfinite(state.calendarMonth)) << bad;
-    EXPECT_FALSE(std::isfinite(state.calendarDay)) << bad;
-    EXPECT_FALSE(std::isfinite(state.calendarYear)) << bad;
-    EXPECT_FALSE(std::isfinite(state.utClock)) << bad;
+    const CalendarDate date = julianToCalendar(bad);
+    EXPECT_FALSE(std::isfinite(date.calendarMonth)) << bad;
+    EXPECT_FALSE(std::isfinite(date.calendarDay)) << bad;
+    EXPECT_FALSE(std::isfinite(date.calendarYear)) << bad;
+    EXPECT_FALSE(std::isfinite(date.utClock)) << bad;
   }
 }
 
@@ -150,26 +130,23 @@ double clockMinutes(double clock) {
 // gives the same date; the clock comes back equal or one minute lower,
 // because the minutes are cut and the day fraction is rarely exact.
 void expectRoundTrip(double julianDay) {
-  ProgramState state;
-  state.julianDay = julianDay;
-  julianToCalendar(state);
-  const double month = state.calendarMonth, day = state.calendarDay, year = state.calendarYear;
-  const double clock = state.utClock;
+  const CalendarDate date = julianToCalendar(julianDay);
+  const double month = date.calendarMonth, day = date.calendarDay, year = date.calendarYear;
+  const double clock = date.utClock;
 
-  calendarToJulian(state);
-  const double back = state.julianDay;
+  const double back = calendarToJulian(month, day, year, clock).julianDay;
   // The clock shown is cut to the minute, so the day comes back a little
   // early, by less than one minute.
   EXPECT_GE(julianDay - back, -1e-9) << "JD " << std::to_string(julianDay);
   EXPECT_LT(julianDay - back, 1.0 / 1440 + 1e-9) << "JD " << std::to_string(julianDay);
 
-  julianToCalendar(state);
-  ASSERT_EQ(year, state.calendarYear) << "JD " << std::to_string(julianDay);
-  ASSERT_EQ(month, state.calendarMonth) << "JD " << std::to_string(julianDay);
-  ASSERT_EQ(day, state.calendarDay) << "JD " << std::to_string(julianDay);
-  const double lower = clockMinutes(clock) - clockMinutes(state.utClock);
+  const CalendarDate again = julianToCalendar(back);
+  ASSERT_EQ(year, again.calendarYear) << "JD " << std::to_string(julianDay);
+  ASSERT_EQ(month, again.calendarMonth) << "JD " << std::to_string(julianDay);
+  ASSERT_EQ(day, again.calendarDay) << "JD " << std::to_string(julianDay);
+  const double lower = clockMinutes(clock) - clockMinutes(again.utClock);
   ASSERT_TRUE(lower == 0 || lower == 1)
-      << "JD " << std::to_string(julianDay) << ": clock " << clock << " came back as " << state.utClock;
+      << "JD " << std::to_string(julianDay) << ": clock " << clock << " came back as " << again.utClock;
 }
 
 TEST(JulianDayRoundTrip, SampledFromDayZeroToBeyondThreeMillion) {
@@ -194,12 +171,10 @@ TEST(JulianDayRoundTrip, EveryQuarterDayAroundTheReformAndTheLeapDays) {
 // straight back to the same Julian Day at 0 h.
 TEST(JulianDayRoundTrip, EveryDayOfTheYearsAroundTheReformComesBackExactly) {
   for (double jd = 2298000.5; jd < 2305500.5; jd += 1) {
-    ProgramState state;
-    state.julianDay = jd;
-    julianToCalendar(state);
-    ASSERT_EQ("0", state.utText) << std::to_string(jd);
-    calendarToJulian(state);
-    ASSERT_EQ(jd, state.julianDay) << std::to_string(jd);
+    const CalendarDate date = julianToCalendar(jd);
+    ASSERT_EQ("0", date.utText) << std::to_string(jd);
+    ASSERT_EQ(jd, calendarToJulian(date.calendarMonth, date.calendarDay, date.calendarYear, date.utClock).julianDay)
+        << std::to_string(jd);
   }
 }
 

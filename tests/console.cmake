@@ -4,4 +4,3 @@ galilean_test(console_drawing_test SOURCES console_drawing_test.cpp LIBS galilea
 galilean_test(console_keyboard_test SOURCES console_keyboard_test.cpp LIBS galilean_console)
 galilean_test(console_read_numbers_test SOURCES console_read_numbers_test.cpp LIBS galilean_console)
 galilean_test(console_ending_test SOURCES console_ending_test.cpp LIBS galilean_console)
-galilean_test(console_utc_clock_test SOURCES console_utc_clock_test.cpp LIBS galilean_console)

@@ -28,7 +28,7 @@ TEST(NumberTextAllocation, ShortTextsStayOffTheHeap) {
   };
   for (const Case& c : cases) {
     const long before = test::allocationCount();
-    const std::string text = c.pattern.empty() ? numberText(c.value) : formattedText(c.pattern, c.value);
+    const std::string text = c.pattern.empty() ? numberText(c.value) : formattedText(c.pattern, c.value, kTextColumns);
     const long used = test::allocationCount() - before;
     EXPECT_LE(text.size(), 15u) << text;
     EXPECT_EQ(used, 0u) << "\"" << text << "\" allocated " << used << " times";
@@ -39,7 +39,7 @@ TEST(NumberTextAllocation, ShortTextsStayOffTheHeap) {
 TEST(NumberTextAllocation, CounterSeesLongTexts) {
   const std::string pattern = "#." + std::string(40, '#');
   const long before = test::allocationCount();
-  const std::string text = formattedText(pattern, 0.5);
+  const std::string text = formattedText(pattern, 0.5, kTextColumns);
   EXPECT_EQ(text.size(), 42u);
   EXPECT_GT(test::allocationCount() - before, 0);
 }

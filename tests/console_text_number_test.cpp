@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/console.h"
 #include "console/number_text.h"
 
 namespace galilean {
@@ -181,7 +182,7 @@ TEST(FormattedText, Patterns) {
       {"##", kNaN, "%NaN", "not a number, too wide"},
   };
   for (const PatternCase& c : cases) {
-    EXPECT_EQ(formattedText(c.pattern, c.value), c.want)
+    EXPECT_EQ(formattedText(c.pattern, c.value, kTextColumns), c.want)
         << c.label << " (pattern \"" << c.pattern << "\", value " << c.value << ")";
   }
 }
@@ -220,7 +221,7 @@ TEST(FormattedText, TooWideValuesInFullWhileTheRowHasRoom) {
 // A pattern longer than any stack buffer: the exact expansion of 0.1, then zeros.
 TEST(FormattedText, LongPatternUsesExactDigits) {
   const std::string pattern = "#." + std::string(500, '#');
-  const std::string text = formattedText(pattern, 0.1);
+  const std::string text = formattedText(pattern, 0.1, kTextColumns);
   ASSERT_EQ(text.size(), 502u);
   const std::string_view exact = "0.1000000000000000055511151231257827021181583404541015625";
   EXPECT_EQ(text.substr(0, exact.size()), exact);

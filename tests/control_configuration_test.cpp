@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "configuration/configuration.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "control/configuration.h"
 #include "control_test_support.h"
 
 namespace galilean {

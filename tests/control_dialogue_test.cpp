@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/headless.h"
-#include "console/utc_clock.h"
-#include "control/program_state.h"
 #include "control/program_steps.h"
 #include "control/start_dialogue.h"
 #include "control/start_up_values.h"
+#include "state/program_state.h"
 
 namespace galilean {
 namespace {

@@ -95,12 +95,13 @@ TEST(StartUpValues, MoonTableKeepsItsBlanks) {
 TEST(StartUpValues, ElementTableGivesTheOrbitsAtKnownInstants) {
   ProgramState s;
   setStartUpValues(s);
-  s.centuries = 0;
-  updateOrbits(s);
-  const double j2000[] = {s.helioX[0], s.helioY[0], s.helioX[1], s.helioY[1], s.helioZ[1], s.equationOfCentre[1]};
-  s.centuries = 0.2;
-  updateOrbits(s);
-  const double equationOfCentreAt02 = s.equationOfCentre[1];
+  // The record's table is the built-in one the orbits are computed from.
+  for (int p = 0; p < 2; ++p)
+    for (int k = 0; k < 6; ++k)
+      for (int n = 0; n < 4; ++n) EXPECT_EQ(s.elementTable[p][k][n], tables::kElements[p][k][n]) << p << k << n;
+  const Orbits o = computeOrbits(0);
+  const double j2000[] = {o.helioX[0], o.helioY[0], o.helioX[1], o.helioY[1], o.helioZ[1], o.equationOfCentre[1]};
+  const double equationOfCentreAt02 = computeOrbits(0.2).equationOfCentre[1];
   expectFigures({
       {"Earth x at J2000", j2000[0], -0.1772046, 5e-8},
       {"Earth y at J2000", j2000[1], 0.9672094, 5e-8},
@@ -109,9 +110,40 @@ TEST(StartUpValues, ElementTableGivesTheOrbitsAtKnownInstants) {
       {"Jupiter z at J2000", j2000[4], -0.1016229, 5e-8},
       {"Jupiter equationOfCentre at J2000", j2000[5], 0.0351974, 5e-8},
       {"Jupiter equationOfCentre at T = 0.2", equationOfCentreAt02, -6.3796428, 5e-8},
-      {"Earth node at T = 10", evaluateElement(s, 0, 4, 10), normalizeAngle(172.467660 * s.kDegToRad), 1e-9},
-      {"Earth node at T = -10", evaluateElement(s, 0, 4, -10), normalizeAngle(177.286822 * s.kDegToRad), 1e-9},
+      {"Earth node at T = 10", evaluateElement(0, 4, 10), normalizeAngle(172.467660 * s.kDegToRad), 1e-9},
+      {"Earth node at T = -10", evaluateElement(0, 4, -10), normalizeAngle(177.286822 * s.kDegToRad), 1e-9},
   });
+}
+
+// A record holds the constants and the built-in tables from the start, with
+// the values start-up gives them: no record is ever left with a constant at 0.
+TEST(StartUpValues, ARecordStartsWithThem) {
+  const ProgramState fresh;
+  ProgramState s;
+  setStartUpValues(s);
+  expectFigures({
+      {"kPi", fresh.kPi, s.kPi, 0},
+      {"kDegToRad", fresh.kDegToRad, s.kDegToRad, 0},
+      {"kRadToDeg", fresh.kRadToDeg, s.kRadToDeg, 0},
+      {"kTwoPi", fresh.kTwoPi, s.kTwoPi, 0},
+      {"kObliquity", fresh.kObliquity, s.kObliquity, 0},
+      {"kEquatorialRadius", fresh.kEquatorialRadius, s.kEquatorialRadius, 0},
+      {"kPolarRadius", fresh.kPolarRadius, s.kPolarRadius, 0},
+      {"kAxisRatio", fresh.kAxisRatio, s.kAxisRatio, 0},
+      {"poleRightAscension", fresh.poleRightAscension, s.poleRightAscension, 0},
+      {"poleDeclination", fresh.poleDeclination, s.poleDeclination, 0},
+      {"kDegToRad is not 0", fresh.kDegToRad, 0.017453292500000002, 0},
+  });
+  EXPECT_EQ(fresh.fieldFrame, s.fieldFrame);
+  EXPECT_EQ(fresh.orientationLabel, s.orientationLabel);
+  EXPECT_EQ(fresh.elementTable, s.elementTable);
+  EXPECT_EQ(fresh.tickX, s.tickX);
+  EXPECT_EQ(fresh.tickY, s.tickY);
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_EQ(fresh.moonTable[m].name, s.moonTable[m].name) << m;
+    EXPECT_EQ(fresh.moonTable[m].magnitude, s.moonTable[m].magnitude) << m;
+    EXPECT_EQ(fresh.moonTable[m].colour, s.moonTable[m].colour) << m;
+  }
 }
 
 // --- the program's start and end -----------------------------------------------------

@@ -18,9 +18,9 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/headless.h"
-#include "control/program_state.h"
 #include "control/program_steps.h"
 #include "control/start_up_values.h"
+#include "state/program_state.h"
 
 namespace galilean::test {
 

@@ -2,8 +2,8 @@
 // values, and the view centred on pixel (416, 240) with square pixels.
 #pragma once
 
-#include "control/program_state.h"
 #include "control/start_up_values.h"
+#include "state/program_state.h"
 
 namespace galilean::test {
 

@@ -2,4 +2,4 @@
 galilean_test(ephemeris_tests
   SOURCES ephemeris_vector_toolkit_test.cpp ephemeris_orbits_test.cpp ephemeris_jupiter_place_test.cpp
           ephemeris_bad_input_test.cpp
-  LIBS galilean_ephemeris galilean_control)
+  LIBS galilean_ephemeris)

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "control/start_up_values.h"
 #include "ephemeris/jupiter_place.h"
 #include "ephemeris/orbits.h"
 #include "ephemeris/vector_toolkit.h"
@@ -52,32 +51,26 @@ TEST(BadInput, NormalizeAngleOfNonFiniteIsNaN) {
 TEST(BadInput, ToPolarOfNonFinitePairs) {
   const double pairs[][2] = {{kNaN, 1}, {1, kNaN}, {kInf, 1}, {-kInf, kInf}, {0, kInf}, {1e-200, 1e-200}};
   for (const auto& p : pairs) {
-    ProgramState state;
-    setStartUpValues(state);
-    state.polarX = p[0];
-    state.polarY = p[1];
-    toPolar(state);
-    EXPECT_TRUE(std::isnan(state.polarAngle) || (state.polarAngle >= 0 && state.polarAngle < constants::kTwoPi))
-        << p[0] << ", " << p[1] << " -> " << state.polarAngle;
-    fromPolar(state);
+    const Polar polar = toPolar(p[0], p[1]);
+    EXPECT_TRUE(std::isnan(polar.angle) || (polar.angle >= 0 && polar.angle < constants::kTwoPi))
+        << p[0] << ", " << p[1] << " -> " << polar.angle;
+    fromPolar(polar);
   }
 }
 
 TEST(BadInput, EphemerisOfRunawayInstants) {
   for (double t : {1e6, -1e6, 1e12, kNaN, kInf, -kInf}) {
-    ProgramState state;
-    setStartUpValues(state);
-    state.centuries = t;
-    updateEphemeris(state);
+    const JupiterPlace state = computeJupiterPlace(t);
+    const Orbits& o = state.orbits;
     SCOPED_TRACE(t);
     const double results[] = {state.jupiterDistance,   state.lightTime,         state.jovEarthDeclination,
                               state.jovEarthLongitude, state.jovSunDeclination, state.jovSunLongitude,
-                              state.distanceMagnitude, state.eccentricAnomaly,  state.equationOfCentre[0],
-                              state.equationOfCentre[1], state.helioX[0],       state.helioY[1],
-                              state.helioZ[1]};
+                              state.distanceMagnitude, o.eccentricAnomaly,      o.equationOfCentre[0],
+                              o.equationOfCentre[1],   o.helioX[0],             o.helioY[1],
+                              o.helioZ[1]};
     for (double r : results) EXPECT_TRUE(finiteOrNaN(r)) << r;
     for (int p = 0; p < 2; ++p)
-      for (int k = 2; k < 6; ++k) EXPECT_TRUE(finiteOrNaN(state.planetElements[p][k])) << p << " " << k;
+      for (int k = 2; k < 6; ++k) EXPECT_TRUE(finiteOrNaN(o.planetElements[p][k])) << p << " " << k;
   }
 }
 

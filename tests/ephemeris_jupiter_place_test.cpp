@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "astro_figures.h"
-#include "control/start_up_values.h"
 #include "ephemeris/jupiter_place.h"
 
 namespace galilean {
@@ -18,24 +17,18 @@ namespace {
 
 using figures::expectFigures;
 
-ProgramState ephemerisAt(double centuries) {
-  ProgramState state;
-  setStartUpValues(state);
-  state.centuries = centuries;
-  updateEphemeris(state);
-  return state;
-}
+JupiterPlace ephemerisAt(double centuries) { return computeJupiterPlace(centuries); }
 
 TEST(UpdateEphemeris, AtJ2000) {
-  const ProgramState state = ephemerisAt(0);
+  const JupiterPlace state = ephemerisAt(0);
+  const Orbits& o = state.orbits;
   // The geocentric vector turned to the equator, rebuilt here from the
   // heliocentric fields with the plain rotation about x by the obliquity.
   const double eps = constants::kObliquity;
-  const double gx = state.helioX[1] - state.helioX[0];
-  const double gy = state.helioY[1] - state.helioY[0];
-  const double gz = state.helioZ[1] - state.helioZ[0];
-  const double r = std::sqrt(state.helioX[1] * state.helioX[1] + state.helioY[1] * state.helioY[1] +
-                             state.helioZ[1] * state.helioZ[1]);
+  const double gx = o.helioX[1] - o.helioX[0];
+  const double gy = o.helioY[1] - o.helioY[0];
+  const double gz = o.helioZ[1] - o.helioZ[0];
+  const double r = std::sqrt(o.helioX[1] * o.helioX[1] + o.helioY[1] * o.helioY[1] + o.helioZ[1] * o.helioZ[1]);
   expectFigures({
       {"Qx", gx, 4.1756842, 5e-8},
       {"Qy", gy * std::cos(eps) - gz * std::sin(eps), 1.8551304, 5e-8},
@@ -55,12 +48,24 @@ TEST(UpdateEphemeris, AtJ2000) {
       {"lightTime is Delta times 499.0 s", state.lightTime, state.jupiterDistance * 499.0 / 3155760000.0,
        state.jupiterDistance * 0.05 / 3155760000.0},
   });
+  // The last rotation and polar form are those of the Sun's direction: the
+  // pole matrix turning the Sun's equatorial vector, then toPolar of the
+  // result's (x, y), whose angle is the Sun's jovicentric longitude.
+  const RotationWork& last = state.work.rotation;
+  EXPECT_EQ(last.matrix, setPoleMatrix(constants::kPoleRightAscension, constants::kPoleDeclination));
+  EXPECT_EQ(last.out, rotate(last.matrix, last.in, Transpose::No));
+  EXPECT_EQ(last.transposed, 0);
+  expectFigures({{"Sun's direction, ecliptic x", last.in[0], -o.helioX[1], 0},
+                 {"polar x", state.work.polar.x, last.out[0], 0},
+                 {"polar y", state.work.polar.y, last.out[1], 0},
+                 {"polar angle", state.work.polar.angle, state.jovSunLongitude, 0},
+                 {"polar radius", state.work.polar.radius, toPolar(last.out[0], last.out[1]).radius, 0}});
 }
 
 // Close to a conjunction with the Sun: the two longitudes nearly agree, and
 // both declinations have turned negative.
 TEST(UpdateEphemeris, AtT02NearConjunction) {
-  const ProgramState state = ephemerisAt(0.2);
+  const JupiterPlace state = ephemerisAt(0.2);
   expectFigures({
       {"jupiterDistance", state.jupiterDistance, 6.2089821, 5e-8},
       {"lightTime", state.lightTime, 9.8177847e-07, 5e-15},
@@ -74,8 +79,8 @@ TEST(UpdateEphemeris, AtT02NearConjunction) {
 }
 
 TEST(UpdateEphemeris, DeclinationsChangeSignAlongTheOrbit) {
-  const ProgramState early = ephemerisAt(0);
-  const ProgramState late = ephemerisAt(0.2);
+  const JupiterPlace early = ephemerisAt(0);
+  const JupiterPlace late = ephemerisAt(0.2);
   EXPECT_GT(early.jovEarthDeclination, 0);
   EXPECT_GT(early.jovSunDeclination, 0);
   EXPECT_LT(late.jovEarthDeclination, 0);
@@ -86,7 +91,7 @@ TEST(UpdateEphemeris, DeclinationsChangeSignAlongTheOrbit) {
 // Jupiter's equator and the longitudes within one turn.
 TEST(UpdateEphemeris, RangesOverAJupiterYear) {
   for (double t = -0.6; t <= 0.6; t += 0.01) {
-    const ProgramState state = ephemerisAt(t);
+    const JupiterPlace state = ephemerisAt(t);
     SCOPED_TRACE(t);
     EXPECT_LT(std::fabs(state.jovEarthDeclination), 0.07);
     EXPECT_LT(std::fabs(state.jovSunDeclination), 0.06);

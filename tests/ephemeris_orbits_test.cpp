@@ -11,7 +11,6 @@
 #include <numbers>
 
 #include "astro_figures.h"
-#include "control/start_up_values.h"
 #include "ephemeris/orbits.h"
 #include "ephemeris/vector_toolkit.h"
 
@@ -20,13 +19,7 @@ namespace {
 
 using figures::expectFigures;
 
-ProgramState stateAt(double centuries) {
-  ProgramState state;
-  setStartUpValues(state);
-  state.centuries = centuries;
-  updateOrbits(state);
-  return state;
-}
+Orbits stateAt(double centuries) { return computeOrbits(centuries); }
 
 TEST(SolveKepler, ZeroEccentricityReturnsTheMeanAnomaly) {
   for (double m : {0.0, 1.0, -5.5, 6.2831853, 12.0}) EXPECT_EQ(solveKepler(m, 0), m) << m;
@@ -76,7 +69,7 @@ TEST(SolveKepler, GivesUpAfter51Passes) {
 }
 
 TEST(Orbits, ElementsAtJ2000AreTheConstantCoefficients) {
-  const ProgramState state = stateAt(0);
+  const Orbits state = stateAt(0);
   const double kDegToRad = constants::kDegToRad;
   expectFigures({
       {"Earth L", state.planetElements[0][2], 1.7534703208, 5e-11},
@@ -95,32 +88,30 @@ TEST(Orbits, ElementsAtJ2000AreTheConstantCoefficients) {
 // Horner's rule against the plain cubic, and the angle reduction of a
 // negative T.
 TEST(Orbits, ElementsAreTheCubicsInT) {
-  ProgramState state;
-  setStartUpValues(state);
   const double t = -1.3;
   const auto cubic = [&](int p, int k) {
     const auto& c = tables::kElements[p][k];
     return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t;
   };
   expectFigures({
-      {"Earth e", evaluateElement(state, 0, 1, t), cubic(0, 1), 1e-17},
-      {"Jupiter a", evaluateElement(state, 1, 0, t), cubic(1, 0), 1e-15},
-      {"Jupiter e", evaluateElement(state, 1, 1, t), cubic(1, 1), 1e-17},
-      {"Jupiter L", evaluateElement(state, 1, 2, t), normalizeAngle(cubic(1, 2) * constants::kDegToRad), 1e-11},
-      {"Earth node", evaluateElement(state, 0, 4, t), normalizeAngle(cubic(0, 4) * constants::kDegToRad), 1e-14},
+      {"Earth e", evaluateElement(0, 1, t), cubic(0, 1), 1e-17},
+      {"Jupiter a", evaluateElement(1, 0, t), cubic(1, 0), 1e-15},
+      {"Jupiter e", evaluateElement(1, 1, t), cubic(1, 1), 1e-17},
+      {"Jupiter L", evaluateElement(1, 2, t), normalizeAngle(cubic(1, 2) * constants::kDegToRad), 1e-11},
+      {"Earth node", evaluateElement(0, 4, t), normalizeAngle(cubic(0, 4) * constants::kDegToRad), 1e-14},
   });
   for (int p = 0; p < 2; ++p)
     for (int k = 2; k < 6; ++k) {
-      const double angle = evaluateElement(state, p, k, t);
+      const double angle = evaluateElement(p, k, t);
       EXPECT_GE(angle, 0) << p << " " << k;
       EXPECT_LT(angle, constants::kTwoPi) << p << " " << k;
     }
-  EXPECT_TRUE(std::isnan(evaluateElement(state, 2, 0, 0)));
-  EXPECT_TRUE(std::isnan(evaluateElement(state, 0, 6, 0)));
+  EXPECT_TRUE(std::isnan(evaluateElement(2, 0, 0)));
+  EXPECT_TRUE(std::isnan(evaluateElement(0, 6, 0)));
 }
 
 TEST(Orbits, PositionsAtJ2000) {
-  const ProgramState state = stateAt(0);
+  const Orbits state = stateAt(0);
   expectFigures({
       {"Earth x", state.helioX[0], -0.1772046, 5e-8},
       {"Earth y", state.helioY[0], 0.9672094, 5e-8},
@@ -133,13 +124,21 @@ TEST(Orbits, PositionsAtJ2000) {
        normalizeAngle(solveKepler(state.planetElements[1][2] - state.planetElements[1][5], state.planetElements[1][1])),
        0},
   });
+  // The step's last rotation is Jupiter's orbitPosition: its output is Jupiter's place.
+  EXPECT_EQ(state.rotation.out, (Vector3{state.helioX[1], state.helioY[1], state.helioZ[1]}));
+  const auto& jupiter = state.planetElements[1];
+  const RotationWork placed = orbitPosition(jupiter[0], jupiter[1], state.eccentricAnomaly, jupiter[5] - jupiter[4],
+                                            jupiter[4], jupiter[3]);
+  EXPECT_EQ(state.rotation.matrix, placed.matrix);
+  EXPECT_EQ(state.rotation.in, placed.in);
+  EXPECT_EQ(state.rotation.transposed, 0);
 }
 
 // Near T = 0.2 Jupiter's reduced eccentric anomaly lies beyond pi while its
 // unreduced mean anomaly is positive, so the kept equation of the centre is
 // 2 pi below the true one.
 TEST(Orbits, EquationOfCentreCarriesTheTurnAtT02) {
-  const ProgramState state = stateAt(0.2);
+  const Orbits state = stateAt(0.2);
   const double meanAnomaly = state.planetElements[1][2] - state.planetElements[1][5];
   expectFigures({
       {"Jupiter M", meanAnomaly, 4.66, 5e-3},
@@ -153,7 +152,7 @@ TEST(Orbits, EquationOfCentreCarriesTheTurnAtT02) {
 // their ranges, the radius between perihelion and aphelion.
 TEST(Orbits, NegativeCenturies) {
   for (double t : {-0.5, -3.0, -20.0}) {
-    const ProgramState state = stateAt(t);
+    const Orbits state = stateAt(t);
     SCOPED_TRACE(t);
     for (int p = 0; p < 2; ++p) {
       const double a = state.planetElements[p][0];

@@ -11,19 +11,12 @@
 #include <numbers>
 
 #include "astro_figures.h"
-#include "control/start_up_values.h"
 #include "ephemeris/vector_toolkit.h"
 
 namespace galilean {
 namespace {
 
 using figures::expectFigures;
-
-ProgramState startedState() {
-  ProgramState state;
-  setStartUpValues(state);
-  return state;
-}
 
 TEST(ToPolar, CaseTableAndQuadrants) {
   struct Case {
@@ -45,17 +38,12 @@ TEST(ToPolar, CaseTableAndQuadrants) {
       {3, 4, std::atan(4.0 / 3.0), 5, 0, 0, "(3, 4) first quadrant, true pi of atan"},
   };
   for (const Case& c : cases) {
-    ProgramState state = startedState();
-    state.polarX = c.x;
-    state.polarY = c.y;
-    toPolar(state);
+    const Polar polar = toPolar(c.x, c.y);
     SCOPED_TRACE(c.label);
-    expectFigures({{"polarAngle", state.polarAngle, c.angle, c.angleTolerance},
-                   {"polarRadius", state.polarRadius, c.radius, c.radiusTolerance},
-                   {"polarX kept", state.polarX, c.x, 0},
-                   {"polarY kept", state.polarY, c.y, 0}});
-    EXPECT_GE(state.polarAngle, 0);
-    EXPECT_LT(state.polarAngle, 2 * kPi);
+    expectFigures({{"angle", polar.angle, c.angle, c.angleTolerance},
+                   {"radius", polar.radius, c.radius, c.radiusTolerance}});
+    EXPECT_GE(polar.angle, 0);
+    EXPECT_LT(polar.angle, 2 * kPi);
   }
 }
 
@@ -79,18 +67,27 @@ TEST(ToPolar, RoundTripAllowsTheStoredPiShortfall) {
       {1, -1, 1 - 2 * shortfall, -1 - 2 * shortfall, 1e-12, "fourth quadrant"},
   };
   for (const Case& c : cases) {
-    ProgramState state = startedState();
-    state.polarX = c.x;
-    state.polarY = c.y;
-    toPolar(state);
-    fromPolar(state);
+    const PlaneVector back = fromPolar(toPolar(c.x, c.y));
     SCOPED_TRACE(c.label);
-    expectFigures({{"polarX", state.polarX, c.wantX, c.tolerance}, {"polarY", state.polarY, c.wantY, c.tolerance}});
+    expectFigures({{"x", back.x, c.wantX, c.tolerance}, {"y", back.y, c.wantY, c.tolerance}});
     // And never more than the shortfall's few turns away from the input.
     const double r = std::hypot(c.x, c.y);
-    expectFigures({{"x within the kPi turn", state.polarX, c.x, 3 * shortfall * r + 1e-15},
-                   {"y within the kPi turn", state.polarY, c.y, 3 * shortfall * r + 1e-15}});
+    expectFigures({{"x within the kPi turn", back.x, c.x, 3 * shortfall * r + 1e-15},
+                   {"y within the kPi turn", back.y, c.y, 3 * shortfall * r + 1e-15}});
   }
+}
+
+// A turn of a pair is toPolar, the angle added, fromPolar; the polar form it
+// went through is kept with the turned pair.
+TEST(ToPolar, TurnPlaneVectorKeepsItsPolarForm) {
+  const PolarWork turned = turnPlaneVector(3, 4, 0.5);
+  const Polar polar = toPolar(3, 4);
+  const PlaneVector want = fromPolar({polar.angle + 0.5, polar.radius});
+  expectFigures({{"x", turned.x, want.x, 0},
+                 {"y", turned.y, want.y, 0},
+                 {"angle", turned.angle, polar.angle + 0.5, 0},
+                 {"radius", turned.radius, 5, 0},
+                 {"turned by 0.5", std::atan2(turned.y, turned.x), std::atan2(4.0, 3.0) + 0.5, 1e-15}});
 }
 
 TEST(NormalizeAngle, ReducesToOneTurn) {
@@ -118,88 +115,66 @@ TEST(NormalizeAngle, ReducesToOneTurn) {
 }
 
 TEST(PoleMatrix, RowAndColumnTwoThroughRotate) {
-  ProgramState state = startedState();
-  setPoleMatrix(state);
-  const Matrix3 a = state.rotationMatrix;
-  state.rotateIn = {0, 0, 1};
-
-  state.rotateTransposed = 1;
-  rotate(state);
-  const Vector3 pole = state.rotateOut;
   // Jupiter's north pole in equatorial coordinates, from its right
   // ascension and declination; the matrix builds it with kPi / 2 - dec, so
   // the agreement is to the stored kPi's few 1e-9.
   const double ra = constants::kPoleRightAscension;
   const double dec = constants::kPoleDeclination;
+  const Matrix3 a = setPoleMatrix(ra, dec);
+  const Vector3 pole = rotate(a, {0, 0, 1}, Transpose::Yes);
   expectFigures({{"row 2 (0)", pole[0], a[2][0], 0},
                  {"row 2 (1)", pole[1], a[2][1], 0},
                  {"row 2 (2)", pole[2], a[2][2], 0},
                  {"pole x", pole[0], std::cos(dec) * std::cos(ra), 5e-9},
                  {"pole y", pole[1], std::cos(dec) * std::sin(ra), 5e-9},
-                 {"pole z", pole[2], std::sin(dec), 5e-9},
-                 {"rotateIn kept", state.rotateIn[2], 1, 0}});
+                 {"pole z", pole[2], std::sin(dec), 5e-9}});
 
-  state.rotateTransposed = 0;
-  rotate(state);
-  expectFigures({{"column 2 (0)", state.rotateOut[0], a[0][2], 0},
-                 {"column 2 (1)", state.rotateOut[1], a[1][2], 0},
-                 {"column 2 (2)", state.rotateOut[2], a[2][2], 0},
-                 {"celestial pole has no y", state.rotateOut[1], 0, 0},
-                 {"celestial pole tilted by 90 - 64.487 degrees", state.rotateOut[2], std::sin(dec), 5e-9}});
+  const Vector3 celestial = rotate(a, {0, 0, 1}, Transpose::No);
+  expectFigures({{"column 2 (0)", celestial[0], a[0][2], 0},
+                 {"column 2 (1)", celestial[1], a[1][2], 0},
+                 {"column 2 (2)", celestial[2], a[2][2], 0},
+                 {"celestial pole has no y", celestial[1], 0, 0},
+                 {"celestial pole tilted by 90 - 64.487 degrees", celestial[2], std::sin(dec), 5e-9}});
 
   // The pole vector is carried onto Jupiter's z axis.
-  state.rotateIn = pole;
-  rotate(state);
-  expectFigures({{"pole -> x", state.rotateOut[0], 0, 1e-15},
-                 {"pole -> y", state.rotateOut[1], 0, 1e-15},
-                 {"pole -> z", state.rotateOut[2], 1, 1e-15}});
+  const Vector3 z = rotate(a, pole, Transpose::No);
+  expectFigures({{"pole -> x", z[0], 0, 1e-15}, {"pole -> y", z[1], 0, 1e-15}, {"pole -> z", z[2], 1, 1e-15}});
+
+  // The rotation kept for the record is the same rotation.
+  const RotationWork kept = rotateKept(a, pole, Transpose::No);
+  EXPECT_EQ(kept.matrix, a);
+  EXPECT_EQ(kept.in, pole);
+  EXPECT_EQ(kept.transposed, 0);
+  EXPECT_EQ(kept.out, z);
+  EXPECT_EQ(rotateKept(a, {0, 0, 1}, Transpose::Yes).transposed, 1);
 }
 
 TEST(MatrixSetUps, ZeroAnglesGiveTheIdentity) {
-  ProgramState state = startedState();
-  state.jovEarthLongitude = 0;
-  state.jovEarthDeclination = 0;
-  state.jovSunLongitude = 0;
-  state.jovSunDeclination = 0;
   const Matrix3 identity = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-  setViewMatrix(state);
-  EXPECT_EQ(state.rotationMatrix, identity) << "view matrix";
-  setSunMatrix(state);
-  EXPECT_EQ(state.rotationMatrix, identity) << "Sun matrix";
-  setOrbitMatrix(state, 0, 0, 0);
-  EXPECT_EQ(state.rotationMatrix, identity) << "orbit matrix";
+  EXPECT_EQ(setViewMatrix(0, 0), identity) << "view matrix";
+  EXPECT_EQ(setSunMatrix(0, 0), identity) << "Sun matrix";
+  EXPECT_EQ(setOrbitMatrix(0, 0, 0), identity) << "orbit matrix";
 }
 
 // The view matrix's x axis points at longitude l, latitude b; its y axis lies
 // in the equator towards increasing longitude; its z axis towards the north.
 TEST(MatrixSetUps, ViewMatrixAxes) {
-  ProgramState state = startedState();
   const double l = 2.1;
   const double b = -0.3;
-  state.jovEarthLongitude = l;
-  state.jovEarthDeclination = b;
-  setViewMatrix(state);
-  state.rotateTransposed = 0;
-  state.rotateIn = {std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)};
-  rotate(state);
-  expectFigures({{"Earth direction -> x", state.rotateOut[0], 1, 1e-15},
-                 {"Earth direction y", state.rotateOut[1], 0, 1e-15},
-                 {"Earth direction z", state.rotateOut[2], 0, 1e-15}});
-  state.rotateIn = {0, 0, 1};
-  rotate(state);
-  expectFigures({{"north x", state.rotateOut[0], std::sin(b), 1e-15},
-                 {"north z", state.rotateOut[2], std::cos(b), 1e-15}});
+  const Matrix3 view = setViewMatrix(l, b);
+  const Vector3 earth = rotate(view, {std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)}, Transpose::No);
+  expectFigures({{"Earth direction -> x", earth[0], 1, 1e-15},
+                 {"Earth direction y", earth[1], 0, 1e-15},
+                 {"Earth direction z", earth[2], 0, 1e-15}});
+  const Vector3 north = rotate(view, {0, 0, 1}, Transpose::No);
+  expectFigures({{"north x", north[0], std::sin(b), 1e-15}, {"north z", north[2], std::cos(b), 1e-15}});
 }
 
 // The Sun matrix keeps its nine entries: (0, 1) is -sin f, (2, 0) is -sin p,
 // (2, 1) is 0, so its rows are not orthonormal and its transpose is not its
 // inverse.
 TEST(MatrixSetUps, SunMatrixIsNotOrthogonal) {
-  ProgramState state = startedState();
-  state.jovSunLongitude = 0.7;
-  state.jovSunDeclination = 0.2;
-  setSunMatrix(state);
-  const Matrix3& a = state.rotationMatrix;
+  const Matrix3 a = setSunMatrix(0.7, 0.2);
   const double f = -0.7;
   const double p = -0.2;
   expectFigures({{"(0, 0)", a[0][0], std::cos(f) * std::cos(p), 0},
@@ -215,67 +190,31 @@ TEST(MatrixSetUps, SunMatrixIsNotOrthogonal) {
   const double row0 = a[0][0] * a[0][0] + a[0][1] * a[0][1] + a[0][2] * a[0][2];
   EXPECT_GT(row0 - 1, 0.01);
   // Out and back through the transpose does not return the vector.
-  state.rotateIn = {1, 0, 0};
-  state.rotateTransposed = 0;
-  rotate(state);
-  state.rotateIn = state.rotateOut;
-  state.rotateTransposed = 1;
-  rotate(state);
-  EXPECT_GT(std::fabs(state.rotateOut[0] - 1), 0.01);
+  const Vector3 back = rotate(a, rotate(a, {1, 0, 0}, Transpose::No), Transpose::Yes);
+  EXPECT_GT(std::fabs(back[0] - 1), 0.01);
 }
 
 // The orbit matrix is a proper rotation that carries the node direction of
 // the orbital plane onto (cos N, sin N, 0) and the orbit's pole onto
 // (sin N sin i, -cos N sin i, cos i).
 TEST(MatrixSetUps, OrbitMatrixIsARotation) {
-  ProgramState state = startedState();
   const double node = 1.75;
   const double inclination = 0.0227;
-  setOrbitMatrix(state, 0, node, inclination);
-  const Matrix3 a = state.rotationMatrix;
+  const Matrix3 a = setOrbitMatrix(0, node, inclination);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       double dot = 0;
       for (int k = 0; k < 3; ++k) dot += a[i][k] * a[j][k];
       EXPECT_NEAR(dot, i == j ? 1 : 0, 1e-15) << i << ", " << j;
     }
-  state.rotateTransposed = 0;
-  state.rotateIn = {1, 0, 0};
-  rotate(state);
-  expectFigures({{"node x", state.rotateOut[0], std::cos(node), 1e-15},
-                 {"node y", state.rotateOut[1], std::sin(node), 1e-15},
-                 {"node z", state.rotateOut[2], 0, 1e-15}});
-  state.rotateIn = {0, 0, 1};
-  rotate(state);
-  expectFigures({{"pole x", state.rotateOut[0], std::sin(node) * std::sin(inclination), 1e-15},
-                 {"pole y", state.rotateOut[1], -std::cos(node) * std::sin(inclination), 1e-15},
-                 {"pole z", state.rotateOut[2], std::cos(inclination), 1e-15}});
-}
-
-// Each operation writes only its own fields.
-TEST(MatrixSetUps, LeaveTheWorkVectorsAlone) {
-  ProgramState state = startedState();
-  state.rotateIn = {1, 2, 3};
-  state.rotateOut = {4, 5, 6};
-  state.polarX = 7;
-  state.polarY = 8;
-  state.polarAngle = 9;
-  state.polarRadius = 10;
-  state.jovEarthLongitude = 0.4;
-  state.jovSunDeclination = 0.1;
-  setOrbitMatrix(state, 0.3, 0.2, 0.1);
-  setPoleMatrix(state);
-  setViewMatrix(state);
-  setSunMatrix(state);
-  EXPECT_EQ(state.rotateIn, (Vector3{1, 2, 3}));
-  EXPECT_EQ(state.rotateOut, (Vector3{4, 5, 6}));
-  expectFigures({{"polarX", state.polarX, 7, 0},
-                 {"polarY", state.polarY, 8, 0},
-                 {"polarAngle", state.polarAngle, 9, 0},
-                 {"polarRadius", state.polarRadius, 10, 0}});
-  // fromPolar leaves the angle and radius.
-  fromPolar(state);
-  expectFigures({{"fromPolar keeps angle", state.polarAngle, 9, 0}, {"fromPolar keeps radius", state.polarRadius, 10, 0}});
+  const Vector3 nodeDirection = rotate(a, {1, 0, 0}, Transpose::No);
+  expectFigures({{"node x", nodeDirection[0], std::cos(node), 1e-15},
+                 {"node y", nodeDirection[1], std::sin(node), 1e-15},
+                 {"node z", nodeDirection[2], 0, 1e-15}});
+  const Vector3 pole = rotate(a, {0, 0, 1}, Transpose::No);
+  expectFigures({{"pole x", pole[0], std::sin(node) * std::sin(inclination), 1e-15},
+                 {"pole y", pole[1], -std::cos(node) * std::sin(inclination), 1e-15},
+                 {"pole z", pole[2], std::cos(inclination), 1e-15}});
 }
 
 }  // namespace

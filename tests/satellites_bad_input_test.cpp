@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "control/start_up_values.h"
 #include "ephemeris/jupiter_place.h"
 #include "satellites/phenomena.h"
 #include "satellites/satellite_positions.h"
@@ -18,26 +17,20 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(BadInput, SatellitesOfRunawayInstants) {
   for (double t : {1e6, -1e6, 1e12, kNaN, kInf, -kInf}) {
-    for (std::int16_t south : {0, 1}) {
-      ProgramState state;
-      setStartUpValues(state);
-      state.centuries = t;
-      state.southUp = south;
-      updateEphemeris(state);
-      state.emissionDays = (state.centuries - state.lightTime) * constants::kDaysPerCentury;
-      computeArguments(state);
+    for (const bool south : {false, true}) {
+      const JupiterPlace place = computeJupiterPlace(t);
+      const JovicentricAngles angles = jovicentricAngles(place);
+      const SatelliteArguments a = computeArguments((t - place.lightTime) * constants::kDaysPerCentury, angles);
       SCOPED_TRACE(::testing::Message() << "T " << t << " south " << south);
-      for (double r : {state.argumentG, state.argumentH, state.meridianII}) EXPECT_FALSE(std::isinf(r)) << r;
-      for (std::int16_t i = 0; i < 4; ++i) {
-        state.currentMoon = i;
-        computeSatellite(state);
-        updatePhenomena(state);
-        for (double r : {state.moonArgument[i], state.moonCorrection[i], state.moonRadius[i], state.moonX[i],
-                         state.moonY[i], state.moonZ[i], state.viewX[i], state.viewY[i], state.sunX[i], state.sunY[i],
-                         state.sunZ[i], state.shadowX[i], state.shadowY[i]})
+      for (double r : {a.argumentG, a.argumentH, a.meridianII}) EXPECT_FALSE(std::isinf(r)) << r;
+      for (int i = 0; i < 4; ++i) {
+        const SatellitePosition p = computeSatellite(a, i, satelliteFrames(angles), south);
+        for (double r : {a.moonArgument[i], a.moonCorrection[i], p.seen.moonRadius, p.seen.moonX, p.seen.moonY,
+                         p.seen.moonZ, p.viewX, p.viewY, p.sun.sunX, p.sun.sunY, p.sun.sunZ, p.shadowX, p.shadowY})
           EXPECT_FALSE(std::isinf(r)) << "moon " << i << ": " << r;
+        const auto flags = phenomenonStates(p.seen, p.sun);
         for (int kind = 0; kind < 4; ++kind) {
-          const std::int16_t flag = state.phenomenonFlags[kind][i];
+          const std::int16_t flag = flags[kind];
           EXPECT_TRUE(flag == 0 || flag == 1) << kind << " " << i << ": " << flag;
         }
       }
@@ -46,29 +39,23 @@ TEST(BadInput, SatellitesOfRunawayInstants) {
 }
 
 // Huge day counts straight into the theory, and a satellite number outside
-// the table, which writes nothing.
+// the table, which computes nothing.
 TEST(BadInput, SatelliteTheoryOfExtremeDays) {
+  const SatelliteFrames frames = satelliteFrames({});
   for (double days : {3.6525e10, -3.6525e10, 1e300, kNaN, kInf}) {
-    ProgramState state;
-    setStartUpValues(state);
-    state.emissionDays = days;
-    computeArguments(state);
-    for (std::int16_t i = 0; i < 4; ++i) {
-      state.currentMoon = i;
-      computeSatellite(state);
-      updatePhenomena(state);
-      EXPECT_FALSE(std::isinf(state.moonX[i])) << days;
-      EXPECT_FALSE(std::isinf(state.shadowY[i])) << days;
+    const SatelliteArguments a = computeArguments(days, {});
+    for (int i = 0; i < 4; ++i) {
+      const SatellitePosition p = computeSatellite(a, i, frames, false);
+      phenomenonStates(p.seen, p.sun);
+      EXPECT_FALSE(std::isinf(p.seen.moonX)) << days;
+      EXPECT_FALSE(std::isinf(p.shadowY)) << days;
     }
   }
-  ProgramState state;
-  setStartUpValues(state);
-  for (std::int16_t moon : {-1, 4, 32767}) {
-    state.currentMoon = moon;
-    computeSatellite(state);
-    updatePhenomena(state);
+  const SatelliteArguments a = computeArguments(1234.5, {});
+  for (int moon : {-1, 4, 32767, -32768}) {
+    EXPECT_EQ(computeSatellite(a, moon, frames, true).seen.moonRadius, 0) << moon;
+    EXPECT_EQ(computeSeenOffsets(a, moon, 0).moonRadius, 0) << moon;
   }
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(state.moonRadius[i], 0) << i;
 }
 
 }  // namespace

@@ -6,28 +6,26 @@
 #include <new>
 
 #include "allocation_counter.h"
-#include "control/start_up_values.h"
 #include "ephemeris/jupiter_place.h"
 #include "satellites/phenomena.h"
 #include "satellites/satellite_positions.h"
-
 
 namespace galilean {
 namespace {
 
 TEST(NoAllocation, EphemerisAndSatelliteFrames) {
-  ProgramState state;
-  setStartUpValues(state);
   const long before = test::allocationCount();
+  JupiterPlace place;
   for (int frame = 0; frame < 50; ++frame) {
-    state.centuries = 0.2 + frame * 1e-6;
-    if (frame % 10 == 0) updateEphemeris(state);
-    state.emissionDays = (state.centuries - state.lightTime) * constants::kDaysPerCentury;
-    computeArguments(state);
-    for (std::int16_t moon = 0; moon < 4; ++moon) {
-      state.currentMoon = moon;
-      computeSatellite(state);
-      updatePhenomena(state);
+    const double centuries = 0.2 + frame * 1e-6;
+    if (frame % 10 == 0) place = computeJupiterPlace(centuries);
+    const JovicentricAngles angles = jovicentricAngles(place);
+    const SatelliteArguments arguments =
+        computeArguments((centuries - place.lightTime) * constants::kDaysPerCentury, angles);
+    const SatelliteFrames frames = satelliteFrames(angles);
+    for (int moon = 0; moon < 4; ++moon) {
+      const SatellitePosition p = computeSatellite(arguments, moon, frames, false);
+      phenomenonStates(p.seen, p.sun);
     }
   }
   EXPECT_EQ(test::allocationCount() - before, 0);

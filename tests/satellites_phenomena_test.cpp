@@ -1,12 +1,11 @@
 // Occultation, transit, eclipse and shadow-on-disc states: the rim of the
-// disc, the zero planes, and recomputation from the current offsets alone.
+// disc and the zero planes.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "control/start_up_values.h"
 #include "satellites/phenomena.h"
 
 namespace galilean {
@@ -21,24 +20,14 @@ struct Offsets {
 constexpr double kFar = 500;  // well off the disc
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-Flags phenomenaOf(const Offsets& o, std::int16_t moon = 2, std::int16_t before = 0) {
-  ProgramState state;
-  setStartUpValues(state);
-  for (auto& kind : state.phenomenonFlags) kind.fill(before);
-  state.currentMoon = moon;
-  state.moonX[moon] = o.moonX;
-  state.moonY[moon] = o.moonY;
-  state.moonZ[moon] = o.moonZ;
-  state.sunX[moon] = o.sunX;
-  state.sunY[moon] = o.sunY;
-  state.sunZ[moon] = o.sunZ;
-  updatePhenomena(state);
-  Flags flags{};
-  for (int kind = 0; kind < 4; ++kind) flags[kind] = state.phenomenonFlags[kind][moon];
+Flags phenomenaOf(const Offsets& o) {
+  const Flags flags = phenomenonStates({0, o.moonX, o.moonY, o.moonZ}, {o.sunX, o.sunY, o.sunZ});
+  for (int kind = 0; kind < 4; ++kind)
+    EXPECT_EQ(flags[kind], phenomenonHolds(kind, {0, o.moonX, o.moonY, o.moonZ}, {o.sunX, o.sunY, o.sunZ}) ? 1 : 0);
   return flags;
 }
 
-TEST(UpdatePhenomena, RimAndZeroPlanes) {
+TEST(PhenomenonStates, RimAndZeroPlanes) {
   struct Case {
     Offsets offsets;
     Flags want;
@@ -74,29 +63,9 @@ TEST(UpdatePhenomena, RimAndZeroPlanes) {
   }
 }
 
-// Every entry is decided anew: flags left at 1 from an earlier animation are
-// cleared when the satellite has moved away, and only the current moon's
-// column is touched.
-TEST(UpdatePhenomena, StaleFlagsAreRecomputed) {
-  EXPECT_EQ(phenomenaOf({kFar, 0, 10, kFar, 0, 10}, 1, 1), (Flags{0, 0, 0, 0}));
-  EXPECT_EQ(phenomenaOf({0, 0, 10, 0, 0, -10}, 3, 1), (Flags{0, 1, 1, 0}));
-
-  ProgramState state;
-  setStartUpValues(state);
-  for (auto& kind : state.phenomenonFlags) kind.fill(1);
-  state.currentMoon = 0;
-  state.moonX[0] = kFar;
-  state.sunX[0] = kFar;
-  updatePhenomena(state);
-  for (int kind = 0; kind < 4; ++kind) {
-    EXPECT_EQ(state.phenomenonFlags[kind][0], 0) << kind;
-    for (int moon = 1; moon < 4; ++moon) EXPECT_EQ(state.phenomenonFlags[kind][moon], 1) << kind << " " << moon;
-  }
-}
-
 // Kinds 0 and 1, and kinds 2 and 3, never hold together, over a sweep of
 // offsets through and around the disc.
-TEST(UpdatePhenomena, PairsExcludeEachOther) {
+TEST(PhenomenonStates, PairsExcludeEachOther) {
   int inside = 0;
   for (double a = -120; a <= 120; a += 7.5)
     for (double b = -100; b <= 100; b += 6.25)

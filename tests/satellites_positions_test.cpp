@@ -14,7 +14,6 @@
 #include <numbers>
 
 #include "astro_figures.h"
-#include "control/start_up_values.h"
 #include "ephemeris/jupiter_place.h"
 #include "ephemeris/vector_toolkit.h"
 #include "satellites/satellite_positions.h"
@@ -34,72 +33,79 @@ struct Geometry {
   std::int16_t southUp = 0;
 };
 
-ProgramState allMoons(const Geometry& g) {
-  ProgramState state;
-  setStartUpValues(state);
-  state.emissionDays = g.emissionDays;
-  state.jovEarthLongitude = g.earthLongitude;
-  state.jovEarthDeclination = g.earthDeclination;
-  state.jovSunLongitude = g.sunLongitude;
-  state.jovSunDeclination = g.sunDeclination;
-  state.equationOfCentre[1] = g.equationOfCentre;
-  state.southUp = g.southUp;
-  computeArguments(state);
-  for (std::int16_t i = 0; i < 4; ++i) {
-    state.currentMoon = i;
-    computeSatellite(state);
-  }
-  return state;
+// The theory's results for all four moons.
+struct Moons {
+  SatelliteArguments arguments;
+  std::array<SatellitePosition, 4> at;
+};
+
+JovicentricAngles anglesOf(const Geometry& g) {
+  return {g.earthLongitude, g.earthDeclination, g.sunLongitude, g.sunDeclination, g.equationOfCentre};
+}
+
+// Each moon from the given arguments, as the frame computes them.
+std::array<SatellitePosition, 4> positions(const SatelliteArguments& arguments, const Geometry& g) {
+  const SatelliteFrames frames = satelliteFrames(anglesOf(g));
+  std::array<SatellitePosition, 4> at;
+  for (int i = 0; i < 4; ++i) at[i] = computeSatellite(arguments, i, frames, g.southUp == 1);
+  return at;
+}
+
+Moons allMoons(const Geometry& g) {
+  Moons moons;
+  moons.arguments = computeArguments(g.emissionDays, anglesOf(g));
+  moons.at = positions(moons.arguments, g);
+  return moons;
 }
 
 // A geometry like a real one, with every angle non-zero.
 const Geometry kTilted = {8123.25, 5.1848276, 0.0506416, 5.3775081, 0.0536017, 0.0351974, 0};
 
 TEST(ComputeArguments, AtTheEpochWithNoShift) {
-  const ProgramState s = allMoons({});
+  const Moons s = allMoons({});
   expectFigures({
-      {"moonArgument Io", s.moonArgument[0], 2.8589663, 5e-8},
-      {"moonArgument Europa", s.moonArgument[1], 6.2554485, 5e-8},
-      {"moonArgument Ganymede", s.moonArgument[2], 0.0997089, 5e-8},
-      {"moonArgument Callisto", s.moonArgument[3], 3.9237636, 5e-8},
-      {"argumentG", s.argumentG, 5.7801813, 5e-8},
-      {"argumentH", s.argumentH, 1.5254178, 5e-8},
-      {"meridianII", s.meridianII, 3.2677800, 5e-8},
+      {"moonArgument Io", s.arguments.moonArgument[0], 2.8589663, 5e-8},
+      {"moonArgument Europa", s.arguments.moonArgument[1], 6.2554485, 5e-8},
+      {"moonArgument Ganymede", s.arguments.moonArgument[2], 0.0997089, 5e-8},
+      {"moonArgument Callisto", s.arguments.moonArgument[3], 3.9237636, 5e-8},
+      {"argumentG", s.arguments.argumentG, 5.7801813, 5e-8},
+      {"argumentH", s.arguments.argumentH, 1.5254178, 5e-8},
+      {"meridianII", s.arguments.meridianII, 3.2677800, 5e-8},
       // The phases are single-precision values: Io's is 163.80670166015625.
-      {"Io's phase as stored", s.moonArgument[0], normalizeAngle(163.80670166015625 * constants::kDegToRad), 0},
-      {"System II phase is the double 187.23", s.meridianII, 187.23 * constants::kDegToRad, 0},
+      {"Io's phase as stored", s.arguments.moonArgument[0], normalizeAngle(163.80670166015625 * constants::kDegToRad), 0},
+      {"System II phase is the double 187.23", s.arguments.meridianII, 187.23 * constants::kDegToRad, 0},
   });
 }
 
 TEST(ComputeSatellite, AtTheEpochWithNoShift) {
-  const ProgramState s = allMoons({});
+  const Moons s = allMoons({});
   expectFigures({
-      {"moonRadius Io", s.moonRadius[0], 579.5947, 5e-5},
-      {"moonRadius Europa", s.moonRadius[1], 917.1250, 5e-5},
-      {"moonRadius Ganymede", s.moonRadius[2], 1474.4381, 5e-5},
-      {"moonRadius Callisto", s.moonRadius[3], 2595.7797, 5e-5},
-      {"moonX Io", s.moonX[0], 163.878, 5e-4},
-      {"moonX Europa", s.moonX[1], -29.731, 5e-4},
-      {"moonX Ganymede", s.moonX[2], 144.734, 5e-4},
-      {"moonX Callisto", s.moonX[3], -1856.363, 5e-4},
-      {"moonY Io", s.moonY[0], 0, 0},
-      {"moonY Europa", s.moonY[1], 0, 0},
-      {"moonY Ganymede", s.moonY[2], 0, 0},
-      {"moonY Callisto", s.moonY[3], 0, 0},
-      {"moonZ Io", s.moonZ[0], -555.944, 5e-4},
-      {"moonZ Europa", s.moonZ[1], 916.643, 5e-4},
-      {"moonZ Ganymede", s.moonZ[2], 1467.317, 5e-4},
-      {"moonZ Callisto", s.moonZ[3], -1814.383, 5e-4},
+      {"moonRadius Io", s.at[0].seen.moonRadius, 579.5947, 5e-5},
+      {"moonRadius Europa", s.at[1].seen.moonRadius, 917.1250, 5e-5},
+      {"moonRadius Ganymede", s.at[2].seen.moonRadius, 1474.4381, 5e-5},
+      {"moonRadius Callisto", s.at[3].seen.moonRadius, 2595.7797, 5e-5},
+      {"moonX Io", s.at[0].seen.moonX, 163.878, 5e-4},
+      {"moonX Europa", s.at[1].seen.moonX, -29.731, 5e-4},
+      {"moonX Ganymede", s.at[2].seen.moonX, 144.734, 5e-4},
+      {"moonX Callisto", s.at[3].seen.moonX, -1856.363, 5e-4},
+      {"moonY Io", s.at[0].seen.moonY, 0, 0},
+      {"moonY Europa", s.at[1].seen.moonY, 0, 0},
+      {"moonY Ganymede", s.at[2].seen.moonY, 0, 0},
+      {"moonY Callisto", s.at[3].seen.moonY, 0, 0},
+      {"moonZ Io", s.at[0].seen.moonZ, -555.944, 5e-4},
+      {"moonZ Europa", s.at[1].seen.moonZ, 916.643, 5e-4},
+      {"moonZ Ganymede", s.at[2].seen.moonZ, 1467.317, 5e-4},
+      {"moonZ Callisto", s.at[3].seen.moonZ, -1814.383, 5e-4},
   });
   // With the Sun behind the Earth the Sun frame is the view frame and every
   // shadow falls straight behind its satellite.
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    expectFigures({{"sunZ", s.sunZ[i], s.moonZ[i], 0},
-                   {"sunX", s.sunX[i], s.moonX[i], 0},
-                   {"sunY", s.sunY[i], s.moonY[i], 0},
-                   {"shadowX", s.shadowX[i], s.moonX[i], 2e-5},
-                   {"shadowY", s.shadowY[i], 0, 2e-5}});
+    expectFigures({{"sunZ", s.at[i].sun.sunZ, s.at[i].seen.moonZ, 0},
+                   {"sunX", s.at[i].sun.sunX, s.at[i].seen.moonX, 0},
+                   {"sunY", s.at[i].sun.sunY, s.at[i].seen.moonY, 0},
+                   {"shadowX", s.at[i].shadowX, s.at[i].seen.moonX, 2e-5},
+                   {"shadowY", s.at[i].shadowY, 0, 2e-5}});
   }
 }
 
@@ -110,12 +116,12 @@ TEST(ComputeSatellite, EdgeOnOrbitsHaveNoNorthOffset) {
     Geometry g = kTilted;
     g.emissionDays = days;
     g.earthDeclination = 0;
-    const ProgramState s = allMoons(g);
+    const Moons s = allMoons(g);
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(::testing::Message() << "days " << days << " moon " << i);
-      const double r = s.moonRadius[i];
-      expectFigures({{"moonY", s.moonY[i], 0, 0},
-                     {"moonX^2 + moonZ^2", s.moonX[i] * s.moonX[i] + s.moonZ[i] * s.moonZ[i], r * r, 1e-12 * r * r}});
+      const double r = s.at[i].seen.moonRadius;
+      expectFigures({{"moonY", s.at[i].seen.moonY, 0, 0},
+                     {"moonX^2 + moonZ^2", s.at[i].seen.moonX * s.at[i].seen.moonX + s.at[i].seen.moonZ * s.at[i].seen.moonZ, r * r, 1e-12 * r * r}});
     }
   }
 }
@@ -123,13 +129,13 @@ TEST(ComputeSatellite, EdgeOnOrbitsHaveNoNorthOffset) {
 // A tilted view keeps the radius: moonX^2 + moonY^2 + moonZ^2 = moonRadius^2,
 // and the Sun frame's turn keeps its length along the way.
 TEST(ComputeSatellite, TiltedViewKeepsTheRadius) {
-  const ProgramState s = allMoons(kTilted);
+  const Moons s = allMoons(kTilted);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    const double r = s.moonRadius[i];
-    const double seen = s.moonX[i] * s.moonX[i] + s.moonY[i] * s.moonY[i] + s.moonZ[i] * s.moonZ[i];
+    const double r = s.at[i].seen.moonRadius;
+    const double seen = s.at[i].seen.moonX * s.at[i].seen.moonX + s.at[i].seen.moonY * s.at[i].seen.moonY + s.at[i].seen.moonZ * s.at[i].seen.moonZ;
     expectFigures({{"|moon|^2", seen, r * r, 1e-12 * r * r}});
-    EXPECT_NE(s.moonY[i], 0);
+    EXPECT_NE(s.at[i].seen.moonY, 0);
   }
 }
 
@@ -137,20 +143,17 @@ TEST(ComputeSatellite, TiltedViewKeepsTheRadius) {
 TEST(ComputeSatellite, ZeroAngleLiesInFront) {
   for (double beta : {0.0, 0.05, -0.06}) {
     for (std::int16_t i = 0; i < 4; ++i) {
-      ProgramState state;
-      setStartUpValues(state);
-      state.jovEarthDeclination = beta;
-      state.moonArgument = {0, 0, 0, 0};
-      state.moonCorrection = {0, 0, 0, 0};
-      state.argumentG = 0.4;
-      state.argumentH = 2.2;
-      state.currentMoon = i;
-      computeSatellite(state);
+      Geometry g;
+      g.earthDeclination = beta;
+      SatelliteArguments arguments;
+      arguments.argumentG = 0.4;
+      arguments.argumentH = 2.2;
+      const SeenOffsets seen = positions(arguments, g)[i].seen;
       SCOPED_TRACE(::testing::Message() << "beta " << beta << " moon " << i);
-      expectFigures({{"moonX", state.moonX[i], 0, 0},
-                     {"moonZ", state.moonZ[i], state.moonRadius[i] * std::cos(beta), 1e-12 * state.moonRadius[i]},
-                     {"moonY", state.moonY[i], -state.moonRadius[i] * std::sin(beta), 1e-12 * state.moonRadius[i]}});
-      EXPECT_GT(state.moonZ[i], 0);
+      expectFigures({{"moonX", seen.moonX, 0, 0},
+                     {"moonZ", seen.moonZ, seen.moonRadius * std::cos(beta), 1e-12 * seen.moonRadius},
+                     {"moonY", seen.moonY, -seen.moonRadius * std::sin(beta), 1e-12 * seen.moonRadius}});
+      EXPECT_GT(seen.moonZ, 0);
     }
   }
 }
@@ -161,24 +164,24 @@ TEST(ComputeSatellite, ZeroAngleLiesInFront) {
 TEST(ComputeSatellite, SouthUpNegatesTheDrawnOffsetsOnly) {
   Geometry south = kTilted;
   south.southUp = 1;
-  const ProgramState n = allMoons(kTilted);
-  const ProgramState s = allMoons(south);
+  const Moons n = allMoons(kTilted);
+  const Moons s = allMoons(south);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const double tolerance = 2e-5;
-    expectFigures({{"viewX", s.viewX[i], -n.viewX[i], tolerance},
-                   {"viewY", s.viewY[i], -n.viewY[i], tolerance},
-                   {"shadowX", s.shadowX[i], -n.shadowX[i], tolerance},
-                   {"shadowY", s.shadowY[i], -n.shadowY[i], tolerance},
-                   {"moonX", s.moonX[i], n.moonX[i], 0},
-                   {"moonY", s.moonY[i], n.moonY[i], 0},
-                   {"moonZ", s.moonZ[i], n.moonZ[i], 0},
-                   {"sunX", s.sunX[i], n.sunX[i], 0},
-                   {"sunY", s.sunY[i], n.sunY[i], 0},
-                   {"sunZ", s.sunZ[i], n.sunZ[i], 0},
-                   {"moonRadius", s.moonRadius[i], n.moonRadius[i], 0}});
+    expectFigures({{"viewX", s.at[i].viewX, -n.at[i].viewX, tolerance},
+                   {"viewY", s.at[i].viewY, -n.at[i].viewY, tolerance},
+                   {"shadowX", s.at[i].shadowX, -n.at[i].shadowX, tolerance},
+                   {"shadowY", s.at[i].shadowY, -n.at[i].shadowY, tolerance},
+                   {"moonX", s.at[i].seen.moonX, n.at[i].seen.moonX, 0},
+                   {"moonY", s.at[i].seen.moonY, n.at[i].seen.moonY, 0},
+                   {"moonZ", s.at[i].seen.moonZ, n.at[i].seen.moonZ, 0},
+                   {"sunX", s.at[i].sun.sunX, n.at[i].sun.sunX, 0},
+                   {"sunY", s.at[i].sun.sunY, n.at[i].sun.sunY, 0},
+                   {"sunZ", s.at[i].sun.sunZ, n.at[i].sun.sunZ, 0},
+                   {"moonRadius", s.at[i].seen.moonRadius, n.at[i].seen.moonRadius, 0}});
     // North up the drawn offsets are the seen ones, to the stored kPi's turn.
-    expectFigures({{"north viewX", n.viewX[i], n.moonX[i], tolerance}, {"north viewY", n.viewY[i], n.moonY[i], tolerance}});
+    expectFigures({{"north viewX", n.at[i].viewX, n.at[i].seen.moonX, tolerance}, {"north viewY", n.at[i].viewY, n.at[i].seen.moonY, tolerance}});
   }
 }
 
@@ -197,21 +200,19 @@ TEST(ComputeSatellite, ShadowPointAndSunSide) {
   };
   for (const Case& c : cases) {
     for (std::int16_t i = 0; i < 4; ++i) {
-      ProgramState state;
-      setStartUpValues(state);
-      state.jovSunLongitude = sunLongitude;
-      state.moonArgument = {c.argument, c.argument, c.argument, c.argument};
-      state.moonCorrection = {0, 0, 0, 0};
-      state.currentMoon = i;
-      computeSatellite(state);
+      Geometry g;
+      g.sunLongitude = sunLongitude;
+      SatelliteArguments arguments;
+      arguments.moonArgument = {c.argument, c.argument, c.argument, c.argument};
+      const SatellitePosition p = positions(arguments, g)[i];
       SCOPED_TRACE(::testing::Message() << c.label << " moon " << i);
-      const double r = state.moonRadius[i];
-      expectFigures({{"sunZ", state.sunZ[i], c.wantSunZSign * r, 1e-12 * r},
-                     {"sunX", state.sunX[i], 0, 1e-12 * r},
-                     {"sunY", state.sunY[i], 0, 0},
+      const double r = p.seen.moonRadius;
+      expectFigures({{"sunZ", p.sun.sunZ, c.wantSunZSign * r, 1e-12 * r},
+                     {"sunX", p.sun.sunX, 0, 1e-12 * r},
+                     {"sunY", p.sun.sunY, 0, 0},
                      // The shadow falls on Jupiter's centre line from the Sun.
-                     {"shadowX", state.shadowX[i], 0, 1e-12 * r},
-                     {"shadowY", state.shadowY[i], 0, 1e-12 * r}});
+                     {"shadowX", p.shadowX, 0, 1e-12 * r},
+                     {"shadowY", p.shadowY, 0, 1e-12 * r}});
     }
   }
 }
@@ -234,17 +235,15 @@ TEST(ComputeSatellite, ShadowFallsAwayFromTheSun) {
       {0, -0.05, 0, std::sin(0.05) * std::cos(0.05), "Sun 0.05 rad south"},
   };
   for (const Case& c : cases) {
-    ProgramState state;
-    setStartUpValues(state);
-    state.jovSunLongitude = c.sunLongitude;
-    state.jovSunDeclination = c.sunDeclination;
-    state.currentMoon = 1;
-    computeSatellite(state);
+    Geometry g;
+    g.sunLongitude = c.sunLongitude;
+    g.sunDeclination = c.sunDeclination;
+    const SatellitePosition europa = positions(SatelliteArguments{}, g)[1];
     SCOPED_TRACE(c.label);
-    const double r = state.moonRadius[1];
-    expectFigures({{"shadowX", state.shadowX[1], c.wantX * r, 1e-9 * r},
-                   {"shadowY", state.shadowY[1], c.wantY * r, 1e-9 * r},
-                   {"in transit", state.moonZ[1], r, 1e-12 * r}});
+    const double r = europa.seen.moonRadius;
+    expectFigures({{"shadowX", europa.shadowX, c.wantX * r, 1e-9 * r},
+                   {"shadowY", europa.shadowY, c.wantY * r, 1e-9 * r},
+                   {"in transit", europa.seen.moonZ, r, 1e-12 * r}});
   }
 }
 
@@ -268,17 +267,17 @@ TEST(ComputeSatellite, ShadowReturnsThroughTheSunMatrixTranspose) {
       for (int j = 0; j < 3; ++j) out[i] += (transposed ? a[j][i] : a[i][j]) * v[j];
     return out;
   };
-  const ProgramState s = allMoons(g);
+  const Moons s = allMoons(g);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    const double r = s.moonRadius[i];
-    const Vector3 sunFrame = times(sun, times(view, {s.moonZ[i], s.moonX[i], s.moonY[i]}, true), false);
+    const double r = s.at[i].seen.moonRadius;
+    const Vector3 sunFrame = times(sun, times(view, {s.at[i].seen.moonZ, s.at[i].seen.moonX, s.at[i].seen.moonY}, true), false);
     const Vector3 back = times(view, times(sun, {0, sunFrame[1], sunFrame[2]}, true), false);
-    expectFigures({{"sunZ", s.sunZ[i], sunFrame[0], 1e-12 * r},
-                   {"sunX", s.sunX[i], sunFrame[1], 1e-12 * r},
-                   {"sunY", s.sunY[i], sunFrame[2], 1e-12 * r},
-                   {"shadowX", s.shadowX[i], back[1], 2e-5},
-                   {"shadowY", s.shadowY[i], -back[2], 2e-5}});
+    expectFigures({{"sunZ", s.at[i].sun.sunZ, sunFrame[0], 1e-12 * r},
+                   {"sunX", s.at[i].sun.sunX, sunFrame[1], 1e-12 * r},
+                   {"sunY", s.at[i].sun.sunY, sunFrame[2], 1e-12 * r},
+                   {"shadowX", s.at[i].shadowX, back[1], 2e-5},
+                   {"shadowY", s.at[i].shadowY, -back[2], 2e-5}});
   }
 }
 
@@ -294,56 +293,85 @@ TEST(ComputeArguments, ShiftTurnsTheArgumentsAndTheMeridian) {
   Geometry shifted = none;
   shifted.sunLongitude = 0.45;
   shifted.equationOfCentre = 0.2;  // S = 0.25
-  const ProgramState a = allMoons(same);
-  const ProgramState b = allMoons(none);
-  const ProgramState c = allMoons(shifted);
+  const Moons a = allMoons(same);
+  const Moons b = allMoons(none);
+  const Moons c = allMoons(shifted);
   const auto turn = [](double from, double to) { return std::remainder(to - from, constants::kTwoPi); };
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    expectFigures({{"S = 0 alike", turn(b.moonArgument[i], a.moonArgument[i]), 0, 1e-12},
-                   {"S = 0.25 shifts", turn(b.moonArgument[i], c.moonArgument[i]), 0.25, 1e-11}});
+    expectFigures({{"S = 0 alike", turn(b.arguments.moonArgument[i], a.arguments.moonArgument[i]), 0, 1e-12},
+                   {"S = 0.25 shifts", turn(b.arguments.moonArgument[i], c.arguments.moonArgument[i]), 0.25, 1e-11}});
   }
-  expectFigures({{"meridianII shifts", turn(b.meridianII, c.meridianII), 0.25, 1e-11},
-                 {"argumentG no shift", c.argumentG, b.argumentG, 0},
-                 {"argumentH no shift", c.argumentH, b.argumentH, 0},
-                 {"moonCorrection Ganymede", c.moonCorrection[2], b.moonCorrection[2], 0},
-                 {"moonCorrection Callisto", c.moonCorrection[3], b.moonCorrection[3], 0}});
+  expectFigures({{"meridianII shifts", turn(b.arguments.meridianII, c.arguments.meridianII), 0.25, 1e-11},
+                 {"argumentG no shift", c.arguments.argumentG, b.arguments.argumentG, 0},
+                 {"argumentH no shift", c.arguments.argumentH, b.arguments.argumentH, 0},
+                 {"moonCorrection Ganymede", c.arguments.moonCorrection[2], b.arguments.moonCorrection[2], 0},
+                 {"moonCorrection Callisto", c.arguments.moonCorrection[3], b.arguments.moonCorrection[3], 0}});
 }
 
 // The periodic terms at their extremes: arguments set by hand.
 TEST(ComputeSatellite, PeriodicTermsOfTheRadius) {
-  ProgramState state;
-  setStartUpValues(state);
-  state.moonArgument = {0.5, 0.5, 0.5, 1.0};  // Io and Europa in conjunction: cos 0 = 1
-  state.argumentG = std::numbers::pi;         // cos G = -1
-  state.argumentH = 0;                        // cos H = 1
-  for (std::int16_t i = 0; i < 4; ++i) {
-    state.currentMoon = i;
-    computeSatellite(state);
-  }
+  SatelliteArguments arguments;
+  arguments.moonArgument = {0.5, 0.5, 0.5, 1.0};  // Io and Europa in conjunction: cos 0 = 1
+  arguments.argumentG = std::numbers::pi;         // cos G = -1
+  arguments.argumentH = 0;                        // cos H = 1
+  const auto at = positions(arguments, Geometry{});
   const double e = constants::kEquatorialRadius;
-  expectFigures({{"Io", state.moonRadius[0], (5.9073 - 0.0244) * e, 5e-5},
-                 {"Europa", state.moonRadius[1], (9.3991 - 0.0882) * e, 5e-5},
-                 {"Ganymede", state.moonRadius[2], (14.9924 + 0.0216) * e, 5e-5},
-                 {"Callisto", state.moonRadius[3], (26.3699 - 0.1935) * e, 5e-5}});
+  expectFigures({{"Io", at[0].seen.moonRadius, (5.9073 - 0.0244) * e, 5e-5},
+                 {"Europa", at[1].seen.moonRadius, (9.3991 - 0.0882) * e, 5e-5},
+                 {"Ganymede", at[2].seen.moonRadius, (14.9924 + 0.0216) * e, 5e-5},
+                 {"Callisto", at[3].seen.moonRadius, (26.3699 - 0.1935) * e, 5e-5}});
 }
 
 // A whole chain from the instant: the four moons of J2000.0 as the animation
 // computes them, light time included, stay within their orbits.
 TEST(ComputeSatellite, FromTheEphemerisAtJ2000) {
-  ProgramState state;
-  setStartUpValues(state);
-  state.centuries = 0;
-  updateEphemeris(state);
-  state.emissionDays = (state.centuries - state.lightTime) * constants::kDaysPerCentury;
-  computeArguments(state);
-  for (std::int16_t i = 0; i < 4; ++i) {
-    state.currentMoon = i;
-    computeSatellite(state);
+  const double centuries = 0;
+  const JupiterPlace place = computeJupiterPlace(centuries);
+  const JovicentricAngles angles = jovicentricAngles(place);
+  const SatelliteArguments arguments =
+      computeArguments((centuries - place.lightTime) * constants::kDaysPerCentury, angles);
+  for (int i = 0; i < 4; ++i) {
+    const SeenOffsets seen = computeSatellite(arguments, i, satelliteFrames(angles), false).seen;
     SCOPED_TRACE(i);
-    EXPECT_LE(std::fabs(state.moonX[i]), state.moonRadius[i]);
-    EXPECT_LE(std::fabs(state.moonY[i]), state.moonRadius[i] * std::sin(0.06));
-    EXPECT_NEAR(std::hypot(state.moonX[i], state.moonY[i], state.moonZ[i]), state.moonRadius[i], 1e-9);
+    EXPECT_LE(std::fabs(seen.moonX), seen.moonRadius);
+    EXPECT_LE(std::fabs(seen.moonY), seen.moonRadius * std::sin(0.06));
+    EXPECT_NEAR(std::hypot(seen.moonX, seen.moonY, seen.moonZ), seen.moonRadius, 1e-9);
+  }
+}
+
+// The parts the event search computes alone are computeSatellite's to the
+// last bit, and its last rotation and polar form are the shadow point's: the
+// view matrix turning the Sun frame's way back, then the drawn shadow.
+TEST(ComputeSatellite, PartsAndTheWorkKept) {
+  for (const std::int16_t south : {0, 1}) {
+    Geometry g = kTilted;
+    g.southUp = south;
+    const Moons s = allMoons(g);
+    const SatelliteFrames frames = satelliteFrames(anglesOf(g));
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(::testing::Message() << "south " << south << " moon " << i);
+      const SatellitePosition& p = s.at[i];
+      const SeenOffsets seen = computeSeenOffsets(s.arguments, i, g.earthDeclination);
+      const SunOffsets sun = computeSunOffsets(seen, frames);
+      const RotationWork& last = p.work.rotation;
+      expectFigures({{"moonRadius", seen.moonRadius, p.seen.moonRadius, 0},
+                     {"moonX", seen.moonX, p.seen.moonX, 0},
+                     {"moonY", seen.moonY, p.seen.moonY, 0},
+                     {"moonZ", seen.moonZ, p.seen.moonZ, 0},
+                     {"sunX", sun.sunX, p.sun.sunX, 0},
+                     {"sunY", sun.sunY, p.sun.sunY, 0},
+                     {"sunZ", sun.sunZ, p.sun.sunZ, 0},
+                     {"polar x is shadowX", p.work.polar.x, p.shadowX, 0},
+                     {"polar y is shadowY", p.work.polar.y, p.shadowY, 0}});
+      EXPECT_EQ(last.matrix, frames.viewMatrix);
+      EXPECT_EQ(last.in, rotate(frames.sunMatrix, {0, p.sun.sunX, p.sun.sunY}, Transpose::Yes));
+      EXPECT_EQ(last.transposed, 0);
+      EXPECT_EQ(last.out, rotate(frames.viewMatrix, last.in, Transpose::No));
+      const Polar shadow = toPolar(last.out[1], -last.out[2]);
+      expectFigures({{"polar angle", p.work.polar.angle, shadow.angle + (south == 1 ? constants::kPi : 0), 0},
+                     {"polar radius", p.work.polar.radius, shadow.radius, 0}});
+    }
   }
 }
 

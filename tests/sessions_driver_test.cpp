@@ -12,7 +12,7 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "script.h"
 #include "script_driver.h"
 

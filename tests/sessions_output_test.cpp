@@ -21,9 +21,9 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "control/program_state.h"
-#include "control/program_state_fields.h"
 #include "control/start_up_values.h"
+#include "state/program_state.h"
+#include "state/program_state_fields.h"
 #include "output_file.h"
 #include "png_image.h"
 #include "state_json.h"
@@ -286,7 +286,7 @@ struct JsonReader {
 
 // The field names of ProgramState as its header declares them.
 std::vector<std::string> declaredFields() {
-  std::ifstream in(std::string(GALILEAN_SOURCE_DIR) + "/src/control/program_state.h");
+  std::ifstream in(std::string(GALILEAN_SOURCE_DIR) + "/src/state/program_state.h");
   const std::string header{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::size_t begin = header.find("struct ProgramState {");
   const std::size_t end = header.find("\n};", begin);

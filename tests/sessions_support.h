@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "png_image.h"
 
 namespace sessions {

@@ -1,9 +1,11 @@
 // Transits of the Great Red Spot across Jupiter's central meridian.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
-#include "control/program_state.h"
+#include "almanac/phenomenon_search.h"
+#include "almanac/theory.h"
 
 namespace galilean {
 
@@ -18,18 +20,67 @@ struct RedSpot {
 // reduced: longitude + driftPerDay x (T - measuredCenturies) x 36525.
 double redSpotLongitude(const RedSpot& spot, double centuries);
 
-// redSpotOffset: GRS Delta at the instant computeInstant left in work, in
-// radians, reduced to one turn about zero: meridianII - longitude, taken
-// modulo kTwoPi (the turn meridianII is reduced by) into -kPi..kPi. It is
-// continuous where meridianII wraps, so a spot at 0 or 360 degrees crosses
-// zero like any other.
-double redSpotOffset(const ProgramState& work, const RedSpot& spot);
+// redSpotOffset: GRS Delta at centuries T for a central meridian (System II,
+// radians) at T, in radians, reduced to one turn about zero: meridian -
+// longitude, taken modulo kTwoPi (the turn the design theory's meridian is
+// reduced by) into -kPi..kPi. It is continuous where the meridian wraps, so
+// a spot at 0 or 360 degrees crosses zero like any other.
+double redSpotOffset(double centralMeridian, const RedSpot& spot, double centuries);
 
-// findRedSpotTransits: appends to `found` every instant from `from` up to
-// (not including) `to`, centuries, where the spot stands on the central
-// meridian: redSpotOffset crosses zero, rising, as Jupiter turns. Secant
-// steps on the offset from one crossing to the next, each to better than
-// 0.01 s; every instant has its own full ephemeris.
-void findRedSpotTransits(ProgramState& work, const RedSpot& spot, double from, double to, std::vector<double>& found);
+namespace red_spot_search {
+// A first step for estimating the rate of the central meridian: 0.001 day.
+inline constexpr double kRateStep = 0.001 * kDayToCenturies;
+// The meridian turns almost uniformly, so the secant's slope is good to far
+// better than a part in a thousand: a first step under half a second lands
+// within a millisecond of the root.
+inline constexpr double kSpotFirstStepAccepted = 0.5 / constants::kSecondsPerCentury;
+// At most this many secant steps to one crossing, and this many crossings.
+inline constexpr int kCrossingSteps = 30;
+inline constexpr int kMaxCrossings = 100000000;
+}  // namespace red_spot_search
+
+// findRedSpotTransits: every instant from `from` up to (not including) `to`,
+// centuries, where the spot stands on the theory's central meridian:
+// redSpotOffset crosses zero, rising, as Jupiter turns. Secant steps on the
+// offset from one crossing to the next, each to better than 0.01 s.
+template <MeridianTheory Theory>
+std::vector<double> findRedSpotTransits(const Theory& theory, const RedSpot& spot, double from, double to) {
+  using namespace red_spot_search;
+  std::vector<double> found;
+  if (!(to > from)) return found;
+  auto offsetAt = [&](double t) { return redSpotOffset(theory.centralMeridian(t), spot, t); };
+  const double turn = constants::kTwoPi;
+  // Unwrapped offset near `near`.
+  auto near = [turn](double offset, double target) { return offset + turn * std::round((target - offset) / turn); };
+
+  double t = from;
+  double offset = offsetAt(t);
+  double rate = (near(offsetAt(t + kRateStep), offset) - offset) / kRateStep;  // radians per century
+  if (!(rate > 0) || !std::isfinite(rate)) return found;
+  double target = offset < 0 ? 0.0 : turn;
+  for (int guard = 0; guard < kMaxCrossings; ++guard) {
+    double previousT = t;
+    double previousOffset = offset;
+    double crossing = t + (target - offset) / rate;
+    for (int step = 0; step < kCrossingSteps; ++step) {
+      const double now = near(offsetAt(crossing), target);
+      const double slope = (now - previousOffset) / (crossing - previousT);
+      if (std::isfinite(slope) && slope > 0) rate = slope;
+      const double next = crossing + (target - now) / rate;
+      previousT = crossing;
+      previousOffset = now;
+      const double accepted = step == 0 ? kSpotFirstStepAccepted : kEdgeTolerance;
+      const bool done = std::fabs(next - crossing) < accepted;
+      crossing = next;
+      if (done) break;
+    }
+    if (crossing >= to) break;
+    if (crossing >= from) found.push_back(crossing);
+    t = crossing;
+    offset = target;
+    target = target + turn;
+  }
+  return found;
+}
 
 }  // namespace galilean

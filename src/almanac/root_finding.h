@@ -1,6 +1,6 @@
 // One-dimensional root and minimum finding on smooth functions of time, for
 // the event search. Header-only templates, so the functions the search passes
-// (lambdas over a work record) are called directly.
+// (lambdas over a theory) are called directly.
 #pragma once
 
 #include <cmath>

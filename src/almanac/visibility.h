@@ -1,8 +1,8 @@
 // Whether Jupiter can be observed from a place on the Earth: its altitude and
-// the Sun's, from Greenwich mean sidereal time and the program's own orbits.
+// the Sun's, from Greenwich mean sidereal time and a theory's directions.
 #pragma once
 
-#include "control/program_state.h"
+#include "almanac/theory.h"
 
 namespace galilean {
 
@@ -16,20 +16,6 @@ namespace galilean {
 //    1987 April 10, 0 h UT gives 13h10m46.3668s.
 // 2. Mean, not apparent: nutation (at most about a second of time) is left out.
 double greenwichMeanSiderealTime(double julianDay);
-
-// A direction on the sky: right ascension and declination, radians, on the
-// mean equator and equinox of J2000.0 (the program's frame).
-struct SkyDirection {
-  double rightAscension = 0;
-  double declination = 0;
-};
-
-// The geocentric directions of the Sun (the reversed heliocentric vector of
-// the Earth) and of Jupiter (Jupiter's minus the Earth's), from the orbit
-// step updateEphemeris leaves in helioX, helioY, helioZ; ecliptic to equator
-// through kObliquity. Geometric: no light time or aberration.
-SkyDirection sunDirection(const ProgramState& state);
-SkyDirection jupiterDirection(const ProgramState& state);
 
 // altitude: the geometric altitude (radians, no refraction) of a direction
 // at sidereal time `siderealTime` (radians) from a place of latitude
@@ -53,8 +39,8 @@ struct SiteSky {
 // The Sun must be this far below the horizon (civil twilight ended), radians.
 inline constexpr double kDarkSunAltitude = -6.0 / 180 * 3.141592653589793;
 
-// siteSky: the sky of `site` at centuries T; updates Jupiter's ephemeris in
-// work at T (the orbits of that instant).
-SiteSky siteSky(ProgramState& work, double centuries, const Site& site);
+// siteSky: the sky of `site` at centuries T (UT), with the geocentric
+// directions of the Sun and Jupiter at T.
+SiteSky siteSky(const SkyDirections& directions, double centuries, const Site& site);
 
 }  // namespace galilean

@@ -1,9 +1,9 @@
 // Julian Day from and to a calendar date with Universal Time.
 //
 // calendarToJulian
-//   in:  calendarMonth (1-12), calendarDay (may carry a fraction of a day),
-//        calendarYear (astronomical numbering: the year before 1 is 0),
-//        utClock (typed clock number H.MMSSUU)
+//   in:  month (1-12), day (may carry a fraction of a day), year
+//        (astronomical numbering: the year before 1 is 0), utClock (typed
+//        clock number H.MMSSUU)
 //   out: julianDay (days, with the fraction of the day),
 //        startCenturies (Julian centuries of 36525 days from JD 2451545.0)
 //
@@ -38,6 +38,7 @@
 #include <utility>
 
 #include "calendar/clock_numbers.h"
+#include "state/constants.h"
 
 namespace galilean {
 
@@ -61,33 +62,33 @@ bool isGregorianDate(double year, double month, double day) {
 
 }  // namespace
 
-void calendarToJulian(ProgramState& state) {
-  const double hours = clockToHours(state.utClock);
+JulianDate calendarToJulian(double month, double day, double year, double utClock) {
+  const double hours = clockToHours(utClock);
   const double dayFraction = hours / 24;
 
-  double y = state.calendarYear;
-  double m = state.calendarMonth;
-  if (state.calendarMonth < 3) {
-    y = state.calendarYear - 1;
-    m = state.calendarMonth + 12;
+  double y = year;
+  double m = month;
+  if (month < 3) {
+    y = year - 1;
+    m = month + 12;
   }
 
   double b = 0;
-  if (isGregorianDate(state.calendarYear, state.calendarMonth, state.calendarDay)) {
+  if (isGregorianDate(year, month, day)) {
     const double a = std::floor(y / 100);
     b = (2 - a) + std::floor(a / 4);
   }
 
-  const double j0 = std::floor(kYearDays * y) + std::floor(m * kMonthDays + kMonthDays) +
-                    state.calendarDay + kCalendarEpoch + b;
+  const double j0 = std::floor(kYearDays * y) + std::floor(m * kMonthDays + kMonthDays) + day + kCalendarEpoch + b;
 
-  state.startCenturies = (j0 - constants::kJ2000) / constants::kDaysPerCentury +
-                         dayFraction / constants::kDaysPerCentury;
-  state.julianDay = j0 + dayFraction;
+  JulianDate date;
+  date.startCenturies = (j0 - constants::kJ2000) / constants::kDaysPerCentury + dayFraction / constants::kDaysPerCentury;
+  date.julianDay = j0 + dayFraction;
+  return date;
 }
 
-void julianToCalendar(ProgramState& state) {
-  const double x = state.julianDay + 0.5;
+CalendarDate julianToCalendar(double julianDay) {
+  const double x = julianDay + 0.5;
   const double z = std::floor(x);
   const double f = x - z;
 
@@ -101,16 +102,18 @@ void julianToCalendar(ProgramState& state) {
   const double d = std::floor(kYearDays * c);
   const double e = std::floor((b - d) / kMonthDays);
 
-  state.calendarDay = b - d - std::floor(kMonthDays * e);
+  CalendarDate date;
+  date.calendarDay = b - d - std::floor(kMonthDays * e);
 
   ClockReading clock = hoursToClock(f * 24);
-  state.utClock = clock.clock;
-  state.utText = std::move(clock.text);
+  date.utClock = clock.clock;
+  date.utText = std::move(clock.text);
 
-  state.calendarMonth = e - 1;
-  if (e > 13.5) state.calendarMonth = e - 13;
-  state.calendarYear = c - 4716;
-  if (state.calendarMonth < 2.5) state.calendarYear = c - 4715;
+  date.calendarMonth = e - 1;
+  if (e > 13.5) date.calendarMonth = e - 13;
+  date.calendarYear = c - 4716;
+  if (date.calendarMonth < 2.5) date.calendarYear = c - 4715;
+  return date;
 }
 
 }  // namespace galilean

@@ -2,13 +2,26 @@
 // before 1582 October 15, Gregorian from it on).
 #pragma once
 
-#include "control/program_state.h"
+#include <string>
 
 namespace galilean {
 
-// Reads calendarMonth, calendarDay, calendarYear, utClock; writes julianDay, startCenturies.
-void calendarToJulian(ProgramState& state);
-// Reads julianDay; writes calendarMonth, calendarDay, calendarYear, utClock, utText.
-void julianToCalendar(ProgramState& state);
+// The Julian Day of a calendar instant, and the same instant in Julian
+// centuries from J2000.0.
+struct JulianDate {
+  double julianDay = 0;
+  double startCenturies = 0;
+};
+JulianDate calendarToJulian(double month, double day, double year, double utClock);
+
+// The calendar date and clock time of a Julian Day.
+struct CalendarDate {
+  double calendarMonth = 0;
+  double calendarDay = 0;
+  double calendarYear = 0;
+  double utClock = 0;   // H.MM
+  std::string utText;   // the text of utClock
+};
+CalendarDate julianToCalendar(double julianDay);
 
 }  // namespace galilean

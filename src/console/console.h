@@ -23,7 +23,7 @@ namespace galilean {
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
-inline constexpr int kTextColumns = static_cast<int>(kTextRowWidth);  // 80
+inline constexpr int kTextColumns = 80;
 inline constexpr int kTextRows = 30;
 inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;

@@ -10,15 +10,13 @@
 
 namespace galilean {
 
-// The width of a text row: the room a text has when it starts in column 1.
-inline constexpr std::size_t kTextRowWidth = 80;
-
 // The free form, without the trailing blank writeNumber adds.
 std::string numberText(double value);
 
 // What writeFormatted writes. room: the columns left on the row from where
-// the text starts; a value too wide for its pattern is written in full behind
-// "%" when that fits in room, otherwise behind "%" in exponent form.
-std::string formattedText(std::string_view pattern, double value, std::size_t room = kTextRowWidth);
+// the text starts (writeFormatted gives the room left on the screen's row);
+// a value too wide for its pattern is written in full behind "%" when that
+// fits in room, otherwise behind "%" in exponent form.
+std::string formattedText(std::string_view pattern, double value, std::size_t room);
 
 }  // namespace galilean

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "calendar/julian_day.h"
 #include "console/console.h"
 #include "control/eyepiece_view.h"
+#include "control/record_steps.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
-#include "ephemeris/jupiter_place.h"
-#include "satellites/phenomena.h"
-#include "satellites/satellite_positions.h"
 
 namespace galilean {
 
@@ -33,16 +30,18 @@ Step fullFrame(ProgramState& state) {
 // seen left Jupiter, the four satellites (and their phenomena from the fourth
 // frame after a start date on, when frameCount has reached 2), the dots and
 // row 2. Jupiter's distance, light time and jovicentric directions are those
-// of the last full-redraw frame.
+// of the last full-redraw frame; the view and Sun matrices made from them are
+// set up once for the four satellites.
 Step plainFrame(ProgramState& state) {
   state.centuries = state.centuries + state.stepCenturies;
   state.julianDay = state.centuries * constants::kDaysPerCentury + constants::kJ2000;
   julianToCalendar(state);
   state.emissionDays = (state.centuries - state.lightTime) * constants::kDaysPerCentury;
   computeArguments(state);
+  const SatelliteFrames frames = satelliteFrames(jovicentricAngles(state));
   for (std::int16_t moon = 0; moon < 4; ++moon) {
     state.currentMoon = moon;
-    computeSatellite(state);
+    computeSatellite(state, frames);
     if (state.frameCount >= 2) updatePhenomena(state);
   }
   state.frameCount = state.frameCount + 1;

@@ -3,8 +3,8 @@
 // through the step loop; refreshView and toggleGrid are plain calls.
 #pragma once
 
-#include "control/program_state.h"
 #include "control/program_steps.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -4,7 +4,7 @@
 // draws that circle and writes the eyepiece's name, power and field.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -3,7 +3,7 @@
 // any number of frames and of new start dates.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "calendar/julian_day.h"
+#include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/standard_streams.h"
 #include "console/typed_line.h"
-#include "console/utc_clock.h"
+#include "control/record_steps.h"
 
 namespace galilean {
 

@@ -5,8 +5,8 @@
 // (control/program_steps.h).
 #pragma once
 
-#include "control/program_state.h"
 #include "control/program_steps.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

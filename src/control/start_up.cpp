@@ -1,7 +1,7 @@
 #include "control/start_up.h"
 
+#include "configuration/configuration.h"
 #include "console/console.h"
-#include "control/configuration.h"
 #include "control/program_steps.h"
 
 namespace galilean {

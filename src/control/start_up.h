@@ -2,8 +2,8 @@
 // configuration files, then the program's steps until it ends.
 #pragma once
 
-#include "control/program_state.h"
 #include "control/start_up_values.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

@@ -2,7 +2,7 @@
 // built-in tables (start-up's first two steps).
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

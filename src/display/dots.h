@@ -1,7 +1,7 @@
 // The eight one-pixel dots (four satellites, four shadows) and their trails.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

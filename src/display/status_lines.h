@@ -3,7 +3,7 @@
 // the key legend on rows 7-17.
 #pragma once
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean {
 

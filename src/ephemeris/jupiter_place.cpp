@@ -15,47 +15,43 @@ constexpr double kFiveOverLn10 = 2.171472409;
 
 // Turns the (y, z) pair of an ecliptic vector about the x axis by
 // +kObliquity into the equatorial frame, through the polar operations:
-// y' = y cos(eps) - z sin(eps), z' = y sin(eps) + z cos(eps).
-Vector3 eclipticToEquator(ProgramState& state, double x, double y, double z) {
-  state.polarX = y;
-  state.polarY = z;
-  toPolar(state);
-  state.polarAngle = state.polarAngle + state.kObliquity;
-  fromPolar(state);
-  return {x, state.polarX, state.polarY};
+// y' = y cos(eps) - z sin(eps), z' = y sin(eps) + z cos(eps). The turn's
+// polar form is kept in `polar`.
+Vector3 eclipticToEquator(double x, double y, double z, PolarWork& polar) {
+  polar = turnPlaneVector(y, z, constants::kObliquity);
+  return {x, polar.x, polar.y};
 }
 
 // The latitude and longitude, in Jupiter's equator frame, of the equatorial
 // direction `equatorial` seen from Jupiter's centre: rotated by the pole
-// matrix already in place, the latitude from the one-argument arctangent of z
-// over the horizontal length, the longitude from toPolar.
+// matrix, the latitude from the one-argument arctangent of z over the
+// horizontal length, the longitude from toPolar. The rotation and the polar
+// form are kept in `work`.
 struct Direction {
   double declination = 0;
   double longitude = 0;
 };
-Direction jovicentricDirection(ProgramState& state, const Vector3& equatorial) {
-  state.rotateIn = equatorial;
-  state.rotateTransposed = 0;
-  rotate(state);
-  const double x = state.rotateOut[0];
-  const double y = state.rotateOut[1];
-  const double z = state.rotateOut[2];
+Direction jovicentricDirection(const Matrix3& pole, const Vector3& equatorial, ToolkitWork& work) {
+  work.rotation = rotateKept(pole, equatorial, Transpose::No);
+  const double x = work.rotation.out[0];
+  const double y = work.rotation.out[1];
+  const double z = work.rotation.out[2];
   Direction direction;
   direction.declination = std::atan(z / std::sqrt(x * x + y * y));
-  state.polarX = x;
-  state.polarY = y;
-  toPolar(state);
-  direction.longitude = state.polarAngle;
+  const Polar polar = toPolar(x, y);
+  work.polar = {x, y, polar.angle, polar.radius};
+  direction.longitude = polar.angle;
   return direction;
 }
 }  // namespace
 
-// updateEphemeris: Jupiter's geocentric distance, light time, the directions
-// of the Earth and the Sun seen from Jupiter, and the magnitude term.
+// computeJupiterPlace: Jupiter's geocentric distance, light time, the
+// directions of the Earth and the Sun seen from Jupiter, and the magnitude
+// term.
 //
-// Reads  centuries (T from J2000.0), kObliquity, kPi, kTwoPi,
-//        poleRightAscension, poleDeclination, elementTable.
-// Writes the orbit step's fields (updateOrbits) and
+// Given  centuries (T from J2000.0); the stored kObliquity, kPi, kTwoPi, the
+//        pole's kPoleRightAscension and kPoleDeclination, the element table.
+// Returns the orbit step's results (computeOrbits) and
 //        jupiterDistance    Earth to Jupiter, AU
 //        lightTime          jupiterDistance x 1.5812229e-07, centuries
 //        jovEarthDeclination, jovEarthLongitude
@@ -64,6 +60,7 @@ Direction jovicentricDirection(ProgramState& state, const Vector3& equatorial) {
 //                           Jupiter's centre, in Jupiter's equator frame
 //        jovSunDeclination, jovSunLongitude   the same for the Sun
 //        distanceMagnitude  5 log10(r Delta), r Jupiter's distance from the Sun
+//        work               the rotation of the Sun's direction and its toPolar
 //
 // Notes
 // 1. In this order: the orbit step; G = Jupiter minus Earth (ecliptic); Q =
@@ -75,32 +72,34 @@ Direction jovicentricDirection(ProgramState& state, const Vector3& equatorial) {
 // 3. Declinations are atan(z / horizontal length), longitudes come from
 //    toPolar. A direction exactly over one of Jupiter's poles (never met with
 //    the built-in orbits) gives a declination of +-pi/2 through IEEE division.
-void updateEphemeris(ProgramState& state) {
-  updateOrbits(state);
+JupiterPlace computeJupiterPlace(double centuries) {
+  JupiterPlace place;
+  place.orbits = computeOrbits(centuries);
+  const Orbits& o = place.orbits;
 
-  const double gx = state.helioX[1] - state.helioX[0];
-  const double gy = state.helioY[1] - state.helioY[0];
-  const double gz = state.helioZ[1] - state.helioZ[0];
-  const Vector3 q = eclipticToEquator(state, gx, gy, gz);
+  const double gx = o.helioX[1] - o.helioX[0];
+  const double gy = o.helioY[1] - o.helioY[0];
+  const double gz = o.helioZ[1] - o.helioZ[0];
+  const Vector3 q = eclipticToEquator(gx, gy, gz, place.work.polar);
 
   const double delta = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
-  state.jupiterDistance = delta;
-  state.lightTime = delta * kLightTimePerAu;
+  place.jupiterDistance = delta;
+  place.lightTime = delta * kLightTimePerAu;
 
-  setPoleMatrix(state);
+  const Matrix3 pole = setPoleMatrix(constants::kPoleRightAscension, constants::kPoleDeclination);
 
-  const Direction earth = jovicentricDirection(state, {-q[0], -q[1], -q[2]});
-  state.jovEarthDeclination = earth.declination;
-  state.jovEarthLongitude = earth.longitude;
+  const Direction earth = jovicentricDirection(pole, {-q[0], -q[1], -q[2]}, place.work);
+  place.jovEarthDeclination = earth.declination;
+  place.jovEarthLongitude = earth.longitude;
 
-  const Direction sun =
-      jovicentricDirection(state, eclipticToEquator(state, -state.helioX[1], -state.helioY[1], -state.helioZ[1]));
-  state.jovSunDeclination = sun.declination;
-  state.jovSunLongitude = sun.longitude;
+  const Vector3 sunEquatorial = eclipticToEquator(-o.helioX[1], -o.helioY[1], -o.helioZ[1], place.work.polar);
+  const Direction sun = jovicentricDirection(pole, sunEquatorial, place.work);
+  place.jovSunDeclination = sun.declination;
+  place.jovSunLongitude = sun.longitude;
 
-  const double r = std::sqrt(state.helioX[1] * state.helioX[1] + state.helioY[1] * state.helioY[1] +
-                             state.helioZ[1] * state.helioZ[1]);
-  state.distanceMagnitude = std::log(r * delta) * kFiveOverLn10;
+  const double r = std::sqrt(o.helioX[1] * o.helioX[1] + o.helioY[1] * o.helioY[1] + o.helioZ[1] * o.helioZ[1]);
+  place.distanceMagnitude = std::log(r * delta) * kFiveOverLn10;
+  return place;
 }
 
 }  // namespace galilean

@@ -10,7 +10,7 @@ namespace galilean {
 //
 // Given  planet p (0 Earth, 1 Jupiter), element k (0 a in AU, 1 e, 2 mean
 //        longitude L, 3 inclination i, 4 node, 5 longitude of perihelion),
-//        centuries T from J2000.0; reads elementTable and kDegToRad.
+//        centuries T from J2000.0; the built-in tables::kElements.
 // Returns the element: AU for k = 0, a pure number for k = 1, radians from 0
 //        up to kTwoPi for k = 2 to 5 (the table holds degrees).
 //
@@ -20,14 +20,14 @@ namespace galilean {
 // 2. The angles are converted with the stored kDegToRad (kPi / 180) and then
 //    reduced with normalizeAngle; a negative T works the same way.
 // 3. Planet or element outside the table gives NaN rather than a read
-//    outside the record.
-double evaluateElement(const ProgramState& state, int planet, int element, double centuries) {
+//    outside the table.
+double evaluateElement(int planet, int element, double centuries) {
   if (planet < 0 || planet > 1 || element < 0 || element > 5) return std::nan("");
-  const auto& c = state.elementTable[planet][element];
+  const auto& c = tables::kElements[planet][element];
   double s = 0;
   for (int n = 3; n >= 1; --n) s = (c[n] + s) * centuries;
   double value = c[0] + s;
-  if (element >= 2) value = normalizeAngle(value * state.kDegToRad);
+  if (element >= 2) value = normalizeAngle(value * constants::kDegToRad);
   return value;
 }
 
@@ -66,25 +66,24 @@ double solveKepler(double meanAnomaly, double eccentricity) {
 //
 // Given  semi-major axis a (AU), eccentricity e, eccentric anomaly E,
 //        argument of perihelion w, node N, inclination i (radians).
-// Writes rotateIn = (a (cos E - e), a sin E sqrt(1 - e e), 0), the position
-//        in the orbital plane with x towards perihelion; rotationMatrix =
-//        setOrbitMatrix(w, N, i); rotateTransposed = 0; rotateOut = the
-//        position in the ecliptic frame of J2000.0, AU.
-void orbitPosition(ProgramState& state, double a, double e, double eccentric, double perihelionArgument,
-                   double node, double inclination) {
-  state.rotateIn = {a * (std::cos(eccentric) - e), a * std::sin(eccentric) * std::sqrt(1 - e * e), 0};
-  setOrbitMatrix(state, perihelionArgument, node, inclination);
-  state.rotateTransposed = 0;
-  rotate(state);
+// Returns the rotation that places the planet: its input (a (cos E - e),
+//        a sin E sqrt(1 - e e), 0), the position in the orbital plane with x
+//        towards perihelion; its matrix setOrbitMatrix(w, N, i), not
+//        transposed; its output, the position in the ecliptic frame of
+//        J2000.0, AU.
+RotationWork orbitPosition(double a, double e, double eccentric, double perihelionArgument, double node,
+                           double inclination) {
+  const Vector3 inPlane = {a * (std::cos(eccentric) - e), a * std::sin(eccentric) * std::sqrt(1 - e * e), 0};
+  return rotateKept(setOrbitMatrix(perihelionArgument, node, inclination), inPlane, Transpose::No);
 }
 
-// updateOrbits: the orbit step of every ephemeris update.
+// computeOrbits: the orbit step of every ephemeris update.
 //
-// Reads  centuries (T, Julian centuries from JD 2451545.0), elementTable.
-// Writes planetElements[p][0..5], eccentricAnomaly (Jupiter's at the end),
-//        trueAnomaly[p], equationOfCentre[p], helioX/Y/Z[p] (AU, ecliptic
-//        and equinox of J2000.0), for p = 0 Earth then 1 Jupiter; leaves
-//        Jupiter's orbit matrix in rotationMatrix.
+// Given  centuries (T, Julian centuries from JD 2451545.0).
+// Returns planetElements[p][0..5], eccentricAnomaly (Jupiter's, the last one
+//        placed), trueAnomaly[p], equationOfCentre[p], helioX/Y/Z[p] (AU,
+//        ecliptic and equinox of J2000.0), for p = 0 Earth then 1 Jupiter;
+//        and Jupiter's orbitPosition, the step's last rotation.
 //
 // Notes
 // 1. All twelve elements are evaluated first, Earth then Jupiter.
@@ -97,11 +96,12 @@ void orbitPosition(ProgramState& state, double a, double e, double eccentric, do
 //    inside angles that are reduced again.
 // 4. The position comes from E directly with w = perihelion longitude - node.
 // 5. The planets are taken at the instant itself, without light time.
-void updateOrbits(ProgramState& state) {
+Orbits computeOrbits(double centuries) {
+  Orbits orbits;
   for (int p = 0; p < 2; ++p)
-    for (int k = 0; k < 6; ++k) state.planetElements[p][k] = evaluateElement(state, p, k, state.centuries);
+    for (int k = 0; k < 6; ++k) orbits.planetElements[p][k] = evaluateElement(p, k, centuries);
   for (int p = 0; p < 2; ++p) {
-    const auto& el = state.planetElements[p];
+    const auto& el = orbits.planetElements[p];
     const double a = el[0];
     const double e = el[1];
     const double meanLongitude = el[2];
@@ -109,15 +109,16 @@ void updateOrbits(ProgramState& state) {
     const double node = el[4];
     const double perihelionLongitude = el[5];
     const double meanAnomaly = meanLongitude - perihelionLongitude;
-    state.eccentricAnomaly = normalizeAngle(solveKepler(meanAnomaly, e));
-    const double trueAnomaly = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(state.eccentricAnomaly / 2));
-    state.trueAnomaly[p] = trueAnomaly;
-    state.equationOfCentre[p] = trueAnomaly - meanAnomaly;
-    orbitPosition(state, a, e, state.eccentricAnomaly, perihelionLongitude - node, node, inclination);
-    state.helioX[p] = state.rotateOut[0];
-    state.helioY[p] = state.rotateOut[1];
-    state.helioZ[p] = state.rotateOut[2];
+    orbits.eccentricAnomaly = normalizeAngle(solveKepler(meanAnomaly, e));
+    const double trueAnomaly = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(orbits.eccentricAnomaly / 2));
+    orbits.trueAnomaly[p] = trueAnomaly;
+    orbits.equationOfCentre[p] = trueAnomaly - meanAnomaly;
+    orbits.rotation = orbitPosition(a, e, orbits.eccentricAnomaly, perihelionLongitude - node, node, inclination);
+    orbits.helioX[p] = orbits.rotation.out[0];
+    orbits.helioY[p] = orbits.rotation.out[1];
+    orbits.helioZ[p] = orbits.rotation.out[2];
   }
+  return orbits;
 }
 
 }  // namespace galilean

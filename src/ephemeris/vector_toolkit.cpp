@@ -10,35 +10,36 @@ namespace galilean {
 // ever converted to an integer here.
 static_assert(std::numeric_limits<double>::is_iec559, "IEEE 754 doubles are assumed");
 
-// rotate: multiply a 3-vector by the current rotation matrix.
+// rotate: multiply a 3-vector by a rotation matrix or its transpose.
 //
-// Reads  rotationMatrix A (row i, column j, both 0..2), rotateIn (x, y, z),
-//        rotateTransposed (> 0 selects the transpose of A).
-// Writes rotateOut only.
+// Given  matrix A (row i, column j, both 0..2), in = (x, y, z), transpose
+//        (Yes selects the transpose of A).
+// Returns A in (or A^T in).
 //
 // Notes
 // 1. Each component starts from 0 and adds A(i, j) * in[j] for j = 0, 1, 2
 //    in this order (A(j, i) * in[j] with the transpose), so the rounding is
 //    the same on every machine built without fused multiply-add.
-// 2. rotateIn is left as it was, so one input can be rotated by two matrices
-//    in turn; callers that chain rotations copy rotateOut into rotateIn.
-void rotate(ProgramState& state) {
-  const Matrix3& a = state.rotationMatrix;
-  const Vector3& in = state.rotateIn;
-  const bool transposed = state.rotateTransposed > 0;
+// 2. A chain of rotations passes each result on as the next input.
+Vector3 rotate(const Matrix3& a, const Vector3& in, Transpose transpose) {
+  const bool transposed = transpose == Transpose::Yes;
   Vector3 out{};
   for (int i = 0; i < 3; ++i) {
     double sum = 0;
     for (int j = 0; j < 3; ++j) sum = sum + (transposed ? a[j][i] : a[i][j]) * in[j];
     out[i] = sum;
   }
-  state.rotateOut = out;
+  return out;
 }
 
-// toPolar: angle and length of the plane vector (polarX, polarY).
+RotationWork rotateKept(const Matrix3& matrix, const Vector3& in, Transpose transpose) {
+  return {matrix, in, transpose == Transpose::Yes ? 1.0 : 0.0, rotate(matrix, in, transpose)};
+}
+
+// toPolar: angle and length of the plane vector (x, y).
 //
-// Reads  polarX = x, polarY = y, kPi, kTwoPi.
-// Writes polarAngle (radians, 0 up to 2 kPi) and polarRadius; the inputs stay.
+// Given  x, y.
+// Returns the angle (radians, 0 up to 2 kPi) and the radius.
 //
 // Notes
 // 1. r = sqrt(x x + y y). The raw angle and the radius come from the first of
@@ -59,9 +60,7 @@ void rotate(ProgramState& state) {
 //    turned by a few 1e-9 rad.
 // 4. A NaN component falls through to the last case and gives NaN angle and
 //    radius.
-void toPolar(ProgramState& state) {
-  const double x = state.polarX;
-  const double y = state.polarY;
+Polar toPolar(double x, double y) {
   const double r = std::sqrt(x * x + y * y);
   double angle;
   double radius;
@@ -69,10 +68,10 @@ void toPolar(ProgramState& state) {
     angle = 0;
     radius = 0;
   } else if (x == 0 && y > 0) {
-    angle = state.kPi / 2;
+    angle = constants::kPi / 2;
     radius = y;
   } else if (x == 0 && y < 0) {
-    angle = -state.kPi / 2;
+    angle = -constants::kPi / 2;
     radius = std::fabs(y);
   } else if (y == 0 && x > 0) {
     angle = 0;
@@ -87,23 +86,29 @@ void toPolar(ProgramState& state) {
   if (x >= 0 && y >= 0) {
     // first quadrant: the raw angle stands
   } else if (x < 0) {
-    angle = angle + state.kPi;
+    angle = angle + constants::kPi;
   } else {
-    angle = angle + state.kTwoPi;
+    angle = angle + constants::kTwoPi;
   }
-  state.polarAngle = angle;
-  state.polarRadius = radius;
+  return {angle, radius};
 }
 
 // fromPolar: the plane vector of an angle and a length.
 //
-// Reads  polarAngle (radians), polarRadius.
-// Writes polarX = cos(angle) * radius, polarY = sin(angle) * radius.
-void fromPolar(ProgramState& state) {
-  const double angle = state.polarAngle;
-  const double radius = state.polarRadius;
-  state.polarX = std::cos(angle) * radius;
-  state.polarY = std::sin(angle) * radius;
+// Given  the angle (radians) and the radius.
+// Returns x = cos(angle) * radius, y = sin(angle) * radius.
+PlaneVector fromPolar(const Polar& polar) {
+  return {std::cos(polar.angle) * polar.radius, std::sin(polar.angle) * polar.radius};
+}
+
+// turnPlaneVector: (x, y) turned by `angle`, the one way the program turns a
+// pair of components: toPolar, the angle added, fromPolar. Keeps the polar
+// form the turn went through.
+PolarWork turnPlaneVector(double x, double y, double angle) {
+  Polar polar = toPolar(x, y);
+  polar.angle = polar.angle + angle;
+  const PlaneVector turned = fromPolar(polar);
+  return {turned.x, turned.y, polar.angle, polar.radius};
 }
 
 // normalizeAngle: reduce an angle to one turn.
@@ -135,34 +140,36 @@ double normalizeAngle(double angle) {
 // setOrbitMatrix: the rotation from a planet's orbital plane to the ecliptic.
 //
 // Given  perihelionArgument w, node N, inclination i (radians).
-// Writes rotationMatrix whole; the orbital frame has x towards perihelion and
-//        y 90 degrees ahead in the sense of motion, the ecliptic frame x
-//        towards the equinox of J2000.0 and z towards the ecliptic's pole.
+// Returns the matrix; the orbital frame has x towards perihelion and y 90
+//        degrees ahead in the sense of motion, the ecliptic frame x towards
+//        the equinox of J2000.0 and z towards the ecliptic's pole.
 //
 //        | cw cN - sw sN ci   -sw cN - cw sN ci    sN si |
 //    A = | cw sN + sw cN ci   -sw sN + cw cN ci   -cN si |
 //        | sw si               cw si               ci    |
-void setOrbitMatrix(ProgramState& state, double perihelionArgument, double node, double inclination) {
+Matrix3 setOrbitMatrix(double perihelionArgument, double node, double inclination) {
   const double cw = std::cos(perihelionArgument);
   const double sw = std::sin(perihelionArgument);
   const double cn = std::cos(node);
   const double sn = std::sin(node);
   const double ci = std::cos(inclination);
   const double si = std::sin(inclination);
-  Matrix3& a = state.rotationMatrix;
+  Matrix3 a;
   a[0] = {cw * cn - sw * sn * ci, -sw * cn - cw * sn * ci, sn * si};
   a[1] = {cw * sn + sw * cn * ci, -sw * sn + cw * cn * ci, -cn * si};
   a[2] = {sw * si, cw * si, ci};
+  return a;
 }
 
 // setPoleMatrix: the rotation from the equatorial frame into Jupiter's
 // equator frame.
 //
-// Reads  poleRightAscension a, poleDeclination (radians), kPi.
-// Writes rotationMatrix whole.
+// Given  the pole's right ascension a and declination (radians); the
+//        program's pole is constants::kPoleRightAscension, kPoleDeclination.
+// Returns the matrix:
 //
 //        | ct ca   ct sa   -st |
-//    A = | -sa     ca       0  |      t = kPi / 2 - poleDeclination
+//    A = | -sa     ca       0  |      t = kPi / 2 - declination
 //        | st ca   st sa    ct |
 //
 // Notes
@@ -171,46 +178,48 @@ void setOrbitMatrix(ProgramState& state, double perihelionArgument, double node,
 // 2. Jupiter's equator frame: z along Jupiter's pole, y along the ascending
 //    node of Jupiter's equator on the Earth's equator (right ascension
 //    a + 90 degrees), x = y cross z.
-void setPoleMatrix(ProgramState& state) {
-  const double theta = state.kPi / 2 - state.poleDeclination;
-  const double alpha = state.poleRightAscension;
+Matrix3 setPoleMatrix(double rightAscension, double declination) {
+  const double theta = constants::kPi / 2 - declination;
+  const double alpha = rightAscension;
   const double ct = std::cos(theta);
   const double st = std::sin(theta);
   const double ca = std::cos(alpha);
   const double sa = std::sin(alpha);
-  Matrix3& a = state.rotationMatrix;
+  Matrix3 a;
   a[0] = {ct * ca, ct * sa, -st};
   a[1] = {-sa, ca, 0};
   a[2] = {st * ca, st * sa, ct};
+  return a;
 }
 
 // setViewMatrix: the rotation from Jupiter's equator frame into the frame of
 // the Earth's direction.
 //
-// Reads  jovEarthLongitude l, jovEarthDeclination b (radians).
-// Writes rotationMatrix whole. The new frame's x axis points towards
-//        longitude l, latitude b (to the Earth), its y axis lies in Jupiter's
-//        equator towards increasing longitude, its z axis completes the frame
+// Given  jovEarthLongitude l, jovEarthDeclination b (radians).
+// Returns the matrix. The new frame's x axis points towards longitude l,
+//        latitude b (to the Earth), its y axis lies in Jupiter's equator
+//        towards increasing longitude, its z axis completes the frame
 //        towards Jupiter's north.
 //
 //        | cl cb    sl cb    sb |
 //    A = | -sl      cl       0  |
 //        | -sb cl   -sb sl   cb |
-void setViewMatrix(ProgramState& state) {
-  const double cl = std::cos(state.jovEarthLongitude);
-  const double sl = std::sin(state.jovEarthLongitude);
-  const double cb = std::cos(state.jovEarthDeclination);
-  const double sb = std::sin(state.jovEarthDeclination);
-  Matrix3& a = state.rotationMatrix;
+Matrix3 setViewMatrix(double earthLongitude, double earthDeclination) {
+  const double cl = std::cos(earthLongitude);
+  const double sl = std::sin(earthLongitude);
+  const double cb = std::cos(earthDeclination);
+  const double sb = std::sin(earthDeclination);
+  Matrix3 a;
   a[0] = {cl * cb, sl * cb, sb};
   a[1] = {-sl, cl, 0};
   a[2] = {-sb * cl, -sb * sl, cb};
+  return a;
 }
 
 // setSunMatrix: the turn into the Sun-referred frame of the shadow tests.
 //
-// Reads  jovSunLongitude, jovSunDeclination (radians).
-// Writes rotationMatrix whole, with f = -jovSunLongitude, p = -jovSunDeclination:
+// Given  jovSunLongitude, jovSunDeclination (radians).
+// Returns the matrix, with f = -jovSunLongitude, p = -jovSunDeclination:
 //
 //        | cf cp   -sf   sp |
 //    A = | sf       cf   0  |
@@ -223,17 +232,18 @@ void setViewMatrix(ProgramState& state) {
 //    the Sun frame uses its transpose, not its inverse. The shadows it gives
 //    are the ones the program has always drawn.
 // 2. Both angles 0 give the identity.
-void setSunMatrix(ProgramState& state) {
-  const double phi = -state.jovSunLongitude;
-  const double psi = -state.jovSunDeclination;
+Matrix3 setSunMatrix(double sunLongitude, double sunDeclination) {
+  const double phi = -sunLongitude;
+  const double psi = -sunDeclination;
   const double cf = std::cos(phi);
   const double sf = std::sin(phi);
   const double cp = std::cos(psi);
   const double sp = std::sin(psi);
-  Matrix3& a = state.rotationMatrix;
+  Matrix3 a;
   a[0] = {cf * cp, -sf, sp};
   a[1] = {sf, cf, 0};
   a[2] = {-sp, 0, cp};
+  return a;
 }
 
 }  // namespace galilean

@@ -15,26 +15,26 @@ bool insideDisc(double a, double b, double equatorialRadius, double polarRadius)
 
 // phenomenonHolds: the sign condition of the kind on moonZ (kinds 0, 1) or
 // sunZ (kinds 2, 3), then the disc test on the matching pair of offsets.
-bool phenomenonHolds(const ProgramState& state, int kind, int i) {
+bool phenomenonHolds(int kind, const SeenOffsets& seen, const SunOffsets& sun) {
   bool sideHolds = false;
   switch (kind) {
-    case kOcculted: sideHolds = state.moonZ[i] < 0; break;
-    case kInTransit: sideHolds = state.moonZ[i] >= 0; break;
-    case kEclipsed: sideHolds = state.sunZ[i] <= 0; break;
-    default: sideHolds = state.sunZ[i] > 0; break;  // kShadowOnDisc
+    case kOcculted: sideHolds = seen.moonZ < 0; break;
+    case kInTransit: sideHolds = seen.moonZ >= 0; break;
+    case kEclipsed: sideHolds = sun.sunZ <= 0; break;
+    default: sideHolds = sun.sunZ > 0; break;  // kShadowOnDisc
   }
   if (!sideHolds) return false;
   const bool earthReferred = kind == kOcculted || kind == kInTransit;
-  const double a = earthReferred ? state.moonX[i] : state.sunX[i];
-  const double b = earthReferred ? state.moonY[i] : state.sunY[i];
-  return insideDisc(a, b, state.kEquatorialRadius, state.kPolarRadius);
+  const double a = earthReferred ? seen.moonX : sun.sunX;
+  const double b = earthReferred ? seen.moonY : sun.sunY;
+  return insideDisc(a, b, constants::kEquatorialRadius, constants::kPolarRadius);
 }
 
-// updatePhenomena: which phenomena satellite i = currentMoon shows now.
+// phenomenonStates: which phenomena a satellite shows, by its offsets.
 //
-// Reads  moonX, moonY, moonZ, sunX, sunY, sunZ (element i, disc units),
-//        kEquatorialRadius, kPolarRadius.
-// Writes phenomenonFlags[kind][i] for each PhenomenonKind, 1 or 0:
+// Given  moonX, moonY, moonZ (seen) and sunX, sunY, sunZ (Sun-referred),
+//        disc units; the stored kEquatorialRadius, kPolarRadius.
+// Returns for each PhenomenonKind, 1 or 0:
 //        kOcculted      moonZ <  0 and (moonX, moonY) inside the disc
 //        kInTransit     moonZ >= 0 and (moonX, moonY) inside the disc
 //        kEclipsed      sunZ  <= 0 and (sunX, sunY) inside the disc
@@ -47,15 +47,12 @@ bool phenomenonHolds(const ProgramState& state, int kind, int i) {
 // 2. The zero planes fall as the table says: moonZ = 0 is a transit,
 //    sunZ = 0 an eclipse. Occulted and in transit exclude each other, as do
 //    eclipsed and shadow on the disc.
-// 3. Every entry is cleared and decided from the current offsets alone;
-//    nothing of an earlier frame is used.
-// 4. A currentMoon outside 0..3 writes nothing.
-void updatePhenomena(ProgramState& state) {
-  const int i = state.currentMoon;
-  if (i < 0 || i > 3) return;
-  for (int kind = kOcculted; kind < kPhenomenonKinds; ++kind) {
-    state.phenomenonFlags[kind][i] = phenomenonHolds(state, kind, i) ? 1 : 0;
-  }
+// 3. Every state is decided from the offsets alone; nothing of an earlier
+//    frame is used.
+std::array<std::int16_t, kPhenomenonKinds> phenomenonStates(const SeenOffsets& seen, const SunOffsets& sun) {
+  std::array<std::int16_t, kPhenomenonKinds> states{};
+  for (int kind = kOcculted; kind < kPhenomenonKinds; ++kind) states[kind] = phenomenonHolds(kind, seen, sun) ? 1 : 0;
+  return states;
 }
 
 }  // namespace galilean

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "configuration/configuration.h"
 #include "console/console.h"
 #include "console/text_files.h"
-#include "control/configuration.h"
 #include "events_options.h"
 
 namespace galilean::events {
 
-int readRedSpot(const ProgramState& state, RedSpot& spot, std::string& problem) {
+int readRedSpot(RedSpot& spot, std::string& problem) {
   const double longitude = readGrsLongitude();
   if (programEnding()) return kGrsFatal;
   spot = RedSpot{};
@@ -52,7 +52,7 @@ int readRedSpot(const ProgramState& state, RedSpot& spot, std::string& problem) 
     problem = "GRS.TXT: the date of the measurement: " + dateProblem;
     return kGrsBadField;
   }
-  spot.driftPerDay = drift / 30 * state.kDegToRad;
+  spot.driftPerDay = drift / 30 * constants::kDegToRad;
   spot.measuredCenturies = measured;
   return kGrsRead;
 }

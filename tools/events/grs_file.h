@@ -5,7 +5,6 @@
 #include <string>
 
 #include "almanac/red_spot.h"
-#include "control/program_state.h"
 
 namespace galilean::events {
 
@@ -27,6 +26,6 @@ inline constexpr int kGrsBadField = 2;    // a bad optional field: `problem` nam
 // Either all four are there or none; each must be a number (the date a
 // calendar date); anything after them is ignored. Without them the spot
 // stands still.
-int readRedSpot(const ProgramState& state, RedSpot& spot, std::string& problem);
+int readRedSpot(RedSpot& spot, std::string& problem);
 
 }  // namespace galilean::events

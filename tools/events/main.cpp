@@ -1,5 +1,6 @@
-// galilean-events: the moons' phenomena and the Red Spot's transits for a
-// span of days, as a table, CSV or iCalendar, on standard output.
+// galilean-events: the moons' phenomena, their mutual events and the Red
+// Spot's transits for a span of days, as a table, CSV or iCalendar, on
+// standard output.
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,6 @@
 
 #include "almanac/almanac.h"
 #include "console/console.h"
-#include "control/start_up_values.h"
 #include "event_writers.h"
 #include "events_options.h"
 #include "grs_file.h"
@@ -46,10 +46,8 @@ int main(int argc, char** argv) {
     return usageError("cannot enter the folder " + options.folder + ": " + std::strerror(errno));
   }
 
-  auto state = std::make_unique<ProgramState>();
-  setStartUpValues(*state);
   RedSpot spot;
-  const int read = events::readRedSpot(*state, spot, problem);
+  const int read = events::readRedSpot(spot, problem);
   if (read == events::kGrsFatal) return exitStatus();
   if (read == events::kGrsBadField) {
     std::fprintf(stderr, "galilean-events: %s\n", problem.c_str());
@@ -64,11 +62,13 @@ int main(int argc, char** argv) {
   request.kinds = options.kinds;
   request.spot = spot;
   request.haveSite = options.haveSite;
-  request.site.latitude = options.latitudeDegrees * state->kDegToRad;
-  request.site.eastLongitude = options.longitudeDegrees * state->kDegToRad;
+  request.site.latitude = options.latitudeDegrees * constants::kDegToRad;
+  request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
 
-  auto almanac = std::make_unique<Almanac>();
-  buildAlmanac(*state, request, *almanac);
+  const Almanac almanac = buildAlmanac(request);
+  const std::vector<events::MutualRow> mutual =
+      options.mutual ? events::findMutualRows(request.from, request.to, options.moons, request.haveSite, request.site)
+                     : std::vector<events::MutualRow>{};
 
   events::TableSpan span;
   span.from = request.from;
@@ -79,11 +79,12 @@ int main(int argc, char** argv) {
   span.latitudeDegrees = options.latitudeDegrees;
   span.longitudeDegrees = options.longitudeDegrees;
   span.stampCenturies = now;
+  span.mutual = options.mutual;
   std::string table;
   switch (options.format) {
-    case events::Format::Text: table = events::textTable(*almanac, span); break;
-    case events::Format::Csv: table = events::csvTable(*almanac, span); break;
-    case events::Format::Ics: table = events::icsCalendar(*almanac, span); break;
+    case events::Format::Text: table = events::textTable(almanac, mutual, span); break;
+    case events::Format::Csv: table = events::csvTable(almanac, mutual, span); break;
+    case events::Format::Ics: table = events::icsCalendar(almanac, mutual, span); break;
   }
   if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "galilean-events: cannot write the table: %s\n", std::strerror(errno));

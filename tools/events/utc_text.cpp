@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "calendar/julian_day.h"
+#include "state/constants.h"
 
 namespace galilean::events {
 
@@ -13,13 +13,12 @@ UtcInstant utcTime(double centuries) {
   const double seconds = std::round((centuries * constants::kDaysPerCentury + 0.5) * 86400);
   const double days = std::floor(seconds / 86400);
   const double ofDay = seconds - days * 86400;
-  auto state = std::make_unique<ProgramState>();
-  state->julianDay = constants::kJ2000 - 0.5 + days + 0.25;  // a quarter day in, safely inside the date
-  julianToCalendar(*state);
+  // A quarter day in, safely inside the date.
+  const CalendarDate date = julianToCalendar(constants::kJ2000 - 0.5 + days + 0.25);
   UtcInstant time;
-  time.year = static_cast<int>(state->calendarYear);
-  time.month = static_cast<int>(state->calendarMonth);
-  time.day = static_cast<int>(state->calendarDay);
+  time.year = static_cast<int>(date.calendarYear);
+  time.month = static_cast<int>(date.calendarMonth);
+  time.day = static_cast<int>(date.calendarDay);
   const int whole = static_cast<int>(ofDay);
   time.hour = whole / 3600;
   time.minute = whole / 60 % 60;
@@ -44,13 +43,7 @@ std::string icsText(const UtcInstant& t) {
 }
 
 double centuriesFromCalendar(double month, double day, double year, double clock) {
-  auto state = std::make_unique<ProgramState>();
-  state->calendarMonth = month;
-  state->calendarDay = day;
-  state->calendarYear = year;
-  state->utClock = clock;
-  calendarToJulian(*state);
-  return state->startCenturies;
+  return calendarToJulian(month, day, year, clock).startCenturies;
 }
 
 }  // namespace galilean::events

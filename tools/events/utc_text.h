@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "console/utc_clock.h"
-#include "control/program_state.h"
+#include "calendar/utc_clock.h"
 
 namespace galilean::events {
 

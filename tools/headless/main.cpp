@@ -10,12 +10,12 @@
 #include <string_view>
 #include <utility>
 
+#include "calendar/utc_clock.h"
 #include "console/console.h"
-#include "console/whole_file.h"
 #include "console/standard_streams.h"
-#include "console/utc_clock.h"
-#include "control/program_state.h"
+#include "console/whole_file.h"
 #include "control/start_up.h"
+#include "state/program_state.h"
 #include "script.h"
 #include "script_driver.h"
 

@@ -120,7 +120,10 @@ bool replaceWhole(int folder, const std::string& path, const struct stat* existi
   if (existing != nullptr) {
     // The owner first (only root may give a file away; a group we belong to
     // we may set), then the mode, since changing the owner clears set-id bits.
-    if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), existing->st_gid);
+    if (::fchown(fd, existing->st_uid, existing->st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), existing->st_gid) != 0) {
+      // Neither is allowed: the new file keeps our own owner and group.
+    }
     mode = existing->st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 #include "script.h"
 
 namespace galilean::headless {

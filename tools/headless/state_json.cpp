@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "control/program_state_fields.h"
+#include "state/program_state_fields.h"
 
 namespace galilean::headless {
 namespace {

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "control/program_state.h"
+#include "state/program_state.h"
 
 namespace galilean::headless {
 

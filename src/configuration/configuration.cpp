@@ -1,0 +1,69 @@
+#include "configuration/configuration.h"
+
+#include "console/console.h"
+
+namespace galilean {
+
+namespace {
+
+// EYEPIECE.TXT: the count, cut to the table's 20 entries (the rest of the
+// file stays unread); a count of 0 or less reads no entries. The entries'
+// values are taken as they stand: the eyepiece view refuses the unusable ones.
+void readEyepieces(ProgramState& state) {
+  openText("EYEPIECE.TXT");
+  if (programEnding()) return;
+  std::int16_t count = readInteger();
+  if (programEnding()) return;
+  if (count > constants::kMaxEyepieces) count = constants::kMaxEyepieces;
+  state.eyepieceCount = count;
+  for (std::int16_t i = 0; i < count; ++i) {
+    EyepieceEntry& entry = state.eyepieceTable[i];
+    entry.eyepieceName = readWord();
+    entry.apparentField = readReal();
+    entry.focalLength = readReal();
+    if (programEnding()) return;
+  }
+  closeAll();
+}
+
+// OBJFL.TXT: inches to millimetres with the single-precision factor 25.4, so
+// 80 inches give 2031.99997 mm. Not greater than 0 (NaN included) gives the
+// 80-inch default 2032 mm; then anything above 10000 mm is cut to 10000.
+void readObjectiveFocalLength(ProgramState& state) {
+  openText("OBJFL.TXT");
+  if (programEnding()) return;
+  double focalLength = readReal() * constants::kInchToMm;
+  if (programEnding()) return;
+  closeAll();
+  if (!(focalLength > 0)) focalLength = constants::kDefaultObjectiveFocalLength;
+  if (focalLength > constants::kMaxObjectiveFocalLength) focalLength = constants::kMaxObjectiveFocalLength;
+  state.objectiveFocalLength = focalLength;
+}
+
+}  // namespace
+
+// GRS.TXT: degrees to radians with the stored kDegToRad. 0 to 360 degrees are
+// kept, both ends included (360 x kDegToRad is exactly kTwoPi); below 0, above
+// 360 or not a number gives 77 degrees.
+double readGrsLongitude() {
+  openText("GRS.TXT");
+  if (programEnding()) return 0;
+  double longitude = readReal() * constants::kDegToRad;
+  if (programEnding()) return 0;
+  closeAll();
+  if (!(longitude >= 0)) longitude = constants::kDefaultGrsLongitude;
+  if (longitude > 2 * constants::kPi) longitude = constants::kDefaultGrsLongitude;
+  return longitude;
+}
+
+void readConfiguration(ProgramState& state) {
+  readEyepieces(state);
+  if (programEnding()) return;
+  readObjectiveFocalLength(state);
+  if (programEnding()) return;
+  const double longitude = readGrsLongitude();
+  if (programEnding()) return;
+  state.grsLongitude = longitude;
+}
+
+}  // namespace galilean

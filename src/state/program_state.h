@@ -1,0 +1,179 @@
+// The one record of the running program: every constant, built-in table,
+// configuration value, time and view setting, work field and result lives in
+// ProgramState. The program's steps (control) store into it what the pure
+// computations below them return, and the display reads it; the fields keep
+// the names the program's design uses for them.
+//
+// Types: doubles for numbers, std::int16_t for counters, flags, pixels and
+// colours. The constants and built-in tables start at their values
+// (constants.h), so a record is never left with a constant at 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "state/constants.h"
+
+namespace galilean {
+
+// ---------------------------------------------------------------------------
+// Records and tables
+// ---------------------------------------------------------------------------
+
+// One row of the satellite table: legend name (with its stored blanks),
+// magnitude reduced to unit distances, and dot colour.
+struct MoonTableRow {
+  std::string name;
+  double magnitude = 0;
+  std::int16_t colour = 0;
+};
+
+// One eyepiece of EYEPIECE.TXT.
+struct EyepieceEntry {
+  std::string eyepieceName;
+  double apparentField = 0;  // degrees
+  double focalLength = 0;    // mm
+};
+
+// One plotted one-pixel dot: where it stood, where it stands, and the colour
+// of the pixel it covers.
+struct DotTrack {
+  std::int16_t previousX = 0;
+  std::int16_t previousY = 0;
+  std::int16_t currentX = 0;
+  std::int16_t currentY = 0;
+  std::int16_t savedColour = 0;
+};
+
+// Polynomial mean elements: [planet 0 Earth, 1 Jupiter][element 0..5][power 0..3].
+using ElementTable = std::array<std::array<std::array<double, 4>, 6>, 2>;
+using MoonTable = std::array<MoonTableRow, 4>;
+using EyepieceTable = std::array<EyepieceEntry, constants::kMaxEyepieces>;
+
+// The built-in tables as the record holds them.
+inline ElementTable builtInElementTable() {
+  ElementTable table{};
+  for (int p = 0; p < 2; ++p)
+    for (int k = 0; k < 6; ++k)
+      for (int n = 0; n < 4; ++n) table[p][k][n] = tables::kElements[p][k][n];
+  return table;
+}
+inline MoonTable builtInMoonTable() {
+  MoonTable table;
+  for (int m = 0; m < 4; ++m) table[m] = {tables::kMoonNames[m], tables::kMoonMagnitudes[m], tables::kMoonColours[m]};
+  return table;
+}
+
+struct ProgramState {
+  // --- constants: start-up sets them, to the values they start with ------------
+  double kPi = constants::kPi;
+  double kDegToRad = constants::kDegToRad;
+  double kRadToDeg = constants::kRadToDeg;
+  double kTwoPi = constants::kTwoPi;
+  double kObliquity = constants::kObliquity;
+  double kEquatorialRadius = constants::kEquatorialRadius;
+  double kPolarRadius = constants::kPolarRadius;
+  double kAxisRatio = constants::kAxisRatio;
+  double poleRightAscension = constants::kPoleRightAscension;
+  double poleDeclination = constants::kPoleDeclination;
+  std::array<std::int16_t, 4> fieldFrame = std::to_array(tables::kFieldFrame);  // x min, x max, y min, y max
+  std::array<std::string, 2> orientationLabel{tables::kOrientationLabels[0], tables::kOrientationLabels[1]};
+
+  // --- built-in tables: likewise ------------------------------------------------
+  ElementTable elementTable = builtInElementTable();
+  MoonTable moonTable = builtInMoonTable();
+  std::array<std::int16_t, 9> tickX = std::to_array(tables::kTickX);
+  std::array<std::int16_t, 7> tickY = std::to_array(tables::kTickY);
+
+  // --- configuration ------------------------------------------------------------
+  std::int16_t eyepieceCount = 0;
+  EyepieceTable eyepieceTable;
+  double objectiveFocalLength = 0;  // mm
+  double grsLongitude = 0;          // rad, System II
+
+  // --- time -----------------------------------------------------------------------
+  double centuries = 0;            // displayed instant, Julian centuries from J2000.0
+  double julianDay = 0;
+  double stepCenturies = 0;
+  double lastRedrawCenturies = 0;
+  double frameCount = 0;
+  double emissionDays = 0;
+  double startCenturies = 0;
+
+  // --- calendar -------------------------------------------------------------------
+  double calendarMonth = 0;
+  double calendarDay = 0;
+  double calendarYear = 0;
+  double utClock = 0;
+  std::string utText;
+
+  // --- view -------------------------------------------------------------------------
+  double scale = 0;
+  double centreX = 0;
+  double centreY = 0;
+  double aspect = 0;
+  std::int16_t southUp = 0;
+  double trailsOn = 0;
+  std::int16_t gridOn = 0;
+
+  // --- dialogue and keys ------------------------------------------------------------
+  std::string keyText;
+  std::string startTitle;
+
+  // --- vector toolkit work fields -------------------------------------------------
+  Matrix3 rotationMatrix{};
+  Vector3 rotateIn{};
+  Vector3 rotateOut{};
+  double rotateTransposed = 0;
+  double polarX = 0;
+  double polarY = 0;
+  double polarAngle = 0;
+  double polarRadius = 0;
+
+  // --- heliocentric orbits (index 0 Earth, 1 Jupiter) -------------------------------
+  std::array<std::array<double, 6>, 2> planetElements{};
+  double eccentricAnomaly = 0;
+  std::array<double, 2> trueAnomaly{};
+  std::array<double, 2> equationOfCentre{};
+  std::array<double, 2> helioX{};
+  std::array<double, 2> helioY{};
+  std::array<double, 2> helioZ{};
+
+  // --- Jupiter's apparent place ---------------------------------------------------------
+  double jupiterDistance = 0;  // AU
+  double lightTime = 0;        // centuries
+  double jovEarthDeclination = 0;
+  double jovEarthLongitude = 0;
+  double jovSunDeclination = 0;
+  double jovSunLongitude = 0;
+  double distanceMagnitude = 0;
+
+  // --- satellites (index 0 Io, 1 Europa, 2 Ganymede, 3 Callisto) ------------------------
+  std::int16_t currentMoon = 0;
+  PerMoon moonArgument{};
+  PerMoon moonCorrection{};
+  double argumentG = 0;
+  double argumentH = 0;
+  double meridianII = 0;
+  PerMoon moonRadius{};
+  PerMoon moonX{};
+  PerMoon moonY{};
+  PerMoon moonZ{};
+  PerMoon viewX{};
+  PerMoon viewY{};
+  PerMoon sunX{};
+  PerMoon sunY{};
+  PerMoon sunZ{};
+  PerMoon shadowX{};
+  PerMoon shadowY{};
+
+  // --- phenomena: [PhenomenonKind][moon], 1 or 0 ----------------------------------------------
+  std::array<std::array<std::int16_t, 4>, kPhenomenonKinds> phenomenonFlags{};
+
+  // --- dot memory -------------------------------------------------------------------------
+  std::array<DotTrack, 4> moonDots{};
+  std::array<DotTrack, 4> shadowDots{};
+};
+
+}  // namespace galilean
