@@ -60,8 +60,11 @@ void writeText(std::string_view text);  // at the cursor, colour 15 on 0, whole 
 void writeLine(std::string_view text);  // writeText, then end the line
 void writeNumber(double value);         // free form followed by one blank
 void writeNumberLine(double value);     // writeNumber, then end the line
-void writeFormatted(std::string_view pattern, double value);  // "##.##", "####", "###.#"; too wide: in
-                                                              // full while it fits the rest of the row
+// The number through a fixed pattern ("##.##", "####", "###.#"), then the
+// unit that follows it on the row (" Arcsec"), if any. A value too wide for
+// its pattern is written in full while it and the unit fit the rest of the
+// row, else in exponent form, so the unit never wraps onto the next row.
+void writeFormatted(std::string_view pattern, double value, std::string_view unit = {});
 
 // --- number text (pure): numberText, formattedText, see console/number_text.h ------
 

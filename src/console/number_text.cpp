@@ -156,10 +156,11 @@ namespace {
 //      the pattern is written in full, rounded as in step 1, behind a "%":
 //      "###.#" with 999.95 gives "%1000.0", and a grid size after 50 zooms
 //      out "%40661950085721072.0", as long as it fits in the room left on
-//      its row. Only a value whose full text would not fit there is written
-//      behind "%" in the free form's exponent layout ("%1E+300" for 1e300,
-//      at most 25 characters), so a runaway value never wraps over the rows
-//      below. NaN and the infinities take their words (see below).
+//      its row (what the unit written after it, " Arcsec", leaves of it).
+//      Only a value whose full text would not fit there is written behind
+//      "%" in the free form's exponent layout ("%1E+300" for 1e300, at most
+//      25 characters), so a runaway value and its unit never wrap over the
+//      rows below. NaN and the infinities take their words (see below).
 //
 // The rounded digits are exact (std::to_chars), so a huge value gives all its
 // integer digits, up to 309 of them; the work buffer holds those plus the

@@ -113,8 +113,8 @@ void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures
   writeFormatted("####", figures.power);
   writeLine("");
   writeText("FOV: ");
-  writeFormatted("####", figures.trueField);
-  writeLine(" Arc Sec");
+  writeFormatted("####", figures.trueField, " Arc Sec");
+  writeLine("");
   ScreenPoint centre = toScreen(state, 0, 0);  // Jupiter's centre pixel
   drawCircle(centre.x, centre.y, kFieldCircleRadius, colours::kLightBlue);
 }
