@@ -9,13 +9,13 @@
 // falls back on the free form's exponent layout.
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "console/double_charconv.h"
 #include "console/number_text.h"
 
 namespace galilean {
@@ -67,11 +67,11 @@ std::string freeForm(double value, bool exponentOnly) {
   char* const first = scientific.data();
   char* const last = first + scientific.size();
   const double magnitude = std::fabs(value);
-  char* end = std::to_chars(first, last, magnitude, std::chars_format::scientific).ptr;
+  char* end = toChars(first, last, magnitude, std::chars_format::scientific).ptr;
   std::size_t shortestDigits = 0;
   for (const char* p = first; p != end && *p != 'e'; ++p) shortestDigits += (*p != '.') ? 1 : 0;
   if (shortestDigits > kSignificantDigits) {
-    end = std::to_chars(first, last, magnitude, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+    end = toChars(first, last, magnitude, std::chars_format::scientific, kSignificantDigits - 1).ptr;
   }
   const std::string_view sci(first, static_cast<std::size_t>(end - first));
 
@@ -162,7 +162,7 @@ namespace {
 //      25 characters), so a runaway value and its unit never wrap over the
 //      rows below. NaN and the infinities take their words (see below).
 //
-// The rounded digits are exact (std::to_chars), so a huge value gives all its
+// The rounded digits are exact (to_chars), so a huge value gives all its
 // integer digits, up to 309 of them; the work buffer holds those plus the
 // decimals, and only an absurdly long pattern needs the heap.
 struct PatternShape {
@@ -257,7 +257,7 @@ std::string formattedText(std::string_view pattern, double value, std::size_t ro
   buffer[0] = '0';
   char* const digitsFirst = buffer + 1;
   const std::to_chars_result converted =
-      std::to_chars(digitsFirst, buffer + needed, magnitude, std::chars_format::fixed, static_cast<int>(precision));
+      toChars(digitsFirst, buffer + needed, magnitude, std::chars_format::fixed, static_cast<int>(precision));
   char* digitsLast = converted.ptr;
   char* first = digitsFirst;
   if (halfway) {
