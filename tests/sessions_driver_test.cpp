@@ -32,7 +32,7 @@ struct SessionsDriverRun : ::testing::Test {
     std::string message;
     ASSERT_TRUE(headless::parseScript(source, script, message)) << message;
     run.script = &script;
-    run.state = &state;
+    run.record = &state;
     headless::startScript(run);
   }
 };
@@ -116,7 +116,7 @@ TEST_F(SessionsDriverRun, AnUnwritableOutputEndsWithStatusTwoNamingTheLine) {
 TEST_F(SessionsDriverRun, KnowsTheFirstLineTheProgramNeverGotTo) {
   start("key Q\npng never.png\n");
   EXPECT_EQ(waitKey(), "Q");
-  terminate();  // the program quits on its own
+  console::terminate();  // the program quits on its own
   const headless::ScriptLine* line = headless::firstLineNotRun(run);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->lineNumber, 2);

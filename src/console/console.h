@@ -103,7 +103,11 @@ void closeAll();
 // the ending, every wait and read returns at once from then on, and the
 // program's step loop returns to main, which closes the screen and exits with
 // exitStatus(). This keeps whole sessions runnable inside one test process.
+// terminate stands in a namespace of its own, so that a call reads
+// console::terminate() and is never taken for std::terminate, which aborts.
+namespace console {
 void terminate();  // status 0
+}  // namespace console
 void fatalFileError(std::string_view message, std::string_view fileName);  // stderr, status 1
 // A failure found while the program runs on (the Julian Day result could not
 // be written): "MESSAGE: REASON" goes to standard error at closeConsole and

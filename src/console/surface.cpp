@@ -52,8 +52,8 @@ void advanceCursor() {
 }  // namespace
 
 Surface& screen() {
-  static Surface state = makeBlankSurface();
-  return state;
+  static Surface screenSurface = makeBlankSurface();
+  return screenSurface;
 }
 
 const Surface& surface() { return screen(); }

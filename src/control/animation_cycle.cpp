@@ -80,7 +80,7 @@ Step pollCommands(ProgramState& state) {
   switch (static_cast<unsigned char>(state.keyText[0])) {
     case 'M': case 'm': zoomTo(state, state.scale / 2); break;
     case 'Z': case 'z': zoomTo(state, state.scale * 2); break;
-    case 'E': case 'e': eyepieceKeyRow(state); break;
+    case 'E': case 'e': eyepieceCommand(state); break;
     case 'G': case 'g': toggleGrid(state); break;
     case keys::kEscape: return Step::StartDialogue;
     case 'R': case 'r': zoomTo(state, constants::kResetScale); break;

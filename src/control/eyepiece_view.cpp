@@ -17,7 +17,7 @@ constexpr std::string_view kPanelBlanks = "                      ";  // columns 
 constexpr int kPanelFirstRow = 7;
 constexpr int kPanelLastRow = 30;
 constexpr int kFieldCircleRadius = static_cast<int>(constants::kEyepieceFieldPixels / 2);  // 150 pixels
-constexpr int kLetterA = 65;
+constexpr char kFirstEyepieceLetter = 'A';  // the letter of entry 0, B of entry 1, and so on
 
 // The worked figures of one eyepiece on the telescope.
 struct EyepieceFigures {
@@ -50,7 +50,7 @@ bool finitePositive(double value) { return std::isfinite(value) && value > 0; }
 bool chooseEyepiece(const ProgramState& state, int& index, EyepieceFigures& figures) {
   int code = static_cast<unsigned char>(state.keyText[0]);
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
-  index = code - kLetterA;
+  index = code - kFirstEyepieceLetter;
   if (index < 0 || index >= constants::kMaxEyepieces || index >= state.eyepieceCount) return false;
   figures = eyepieceFigures(state, state.eyepieceTable[index]);
   return finitePositive(figures.scale);
@@ -98,7 +98,7 @@ void writeMenu(const ProgramState& state) {
     writeLine("<ESC> to skip.");
   }
   for (int i = first; i < count; ++i) {
-    writeEntry(static_cast<char>(kLetterA + i), state.eyepieceTable[i].eyepieceName);
+    writeEntry(static_cast<char>(kFirstEyepieceLetter + i), state.eyepieceTable[i].eyepieceName);
   }
 }
 
@@ -150,7 +150,7 @@ void eyepieceMenu(ProgramState& state) {
   }
 }
 
-void eyepieceKeyRow(ProgramState& state) {
+void eyepieceCommand(ProgramState& state) {
   clearLegendPanel();
   eyepieceMenu(state);
   writeInstantLine(state);

@@ -99,7 +99,7 @@ void julianDayEntry(ProgramState& state) {
   writeStandardOutput(dateRow + "\n" + timeRow + "\n");  // a failure is reported at the end
 
   waitKey();
-  terminate();
+  console::terminate();
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ void dateMenu(ProgramState& state) {
 
     if (isKey(state.keyText, 'Q', 'q')) {
       clearScreen();
-      terminate();
+      console::terminate();
       return;
     }
     if (isKey(state.keyText, 'D', 'd')) {

@@ -71,10 +71,10 @@ bool lastStrokeOnRow(const ProgramState& state, double halfHeight, double step, 
     if (nearestPixel(state.centreY) != r) return false;
   } else {
     // Heights whose row is r: centreY - Y rowsPerUnit within r ± 0.5.
-    const double a = (state.centreY - (r - 0.5)) / rowsPerUnit;
-    const double b = (state.centreY - (r + 0.5)) / rowsPerUnit;
-    low = std::min(a, b);
-    high = std::max(a, b);
+    const double atTopEdge = (state.centreY - (r - 0.5)) / rowsPerUnit;
+    const double atBottomEdge = (state.centreY - (r + 0.5)) / rowsPerUnit;
+    low = std::min(atTopEdge, atBottomEdge);
+    high = std::max(atTopEdge, atBottomEdge);
     if (!(high >= -halfHeight && low <= halfHeight)) return false;  // also NaN
     low = std::max(low, -halfHeight);
     high = std::min(high, halfHeight);

@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   static galilean::ProgramState state;
   static galilean::headless::ScriptRun run;
   run.script = &script;
-  run.state = &state;
+  run.record = &state;
   std::error_code error;
   run.outputFolder = std::filesystem::current_path(error).string();
   if (error) run.outputFolder.clear();  // gone already: messages give the names as written
