@@ -85,7 +85,7 @@ Step pollCommands(ProgramState& state) {
     case keys::kEscape: return Step::StartDialogue;
     case 'R': case 'r': zoomTo(state, constants::kResetScale); break;
     case 'B': case 'b': state.stepCenturies = -state.stepCenturies; break;
-    case 'T': case 't': state.trailsOn = (state.trailsOn == 0) ? 1 : 0; break;
+    case 'T': case 't': state.trailsOn = !state.trailsOn; break;
     case 'F': case 'f': state.stepCenturies = 2 * state.stepCenturies; break;
     case 'S': case 's': state.stepCenturies = state.stepCenturies / 2; break;
     default: return pause(state);
@@ -105,22 +105,22 @@ Step chooseFrame(ProgramState& state) {
 
 void refreshView(ProgramState& state) {
   redrawPicture(state);
-  if (state.gridOn == 1) {
-    state.gridOn = 0;
+  if (state.gridOn) {
+    state.gridOn = false;
     toggleGrid(state);
-    state.gridOn = 1;
+    state.gridOn = true;
   }
   writeRowsAfterRedraw(state);
 }
 
 void toggleGrid(ProgramState& state) {
-  if (state.gridOn == 1) {
-    state.gridOn = 0;
+  if (state.gridOn) {
+    state.gridOn = false;
     redrawPicture(state);
     writeRowsAfterRedraw(state);
     return;
   }
-  state.gridOn = 1;
+  state.gridOn = true;
   const auto& frame = state.fieldFrame;  // x min, x max, y min, y max
   for (std::int16_t x : state.tickX) drawLine(x, frame[2], x, frame[3], colours::kDarkGrey);
   for (std::int16_t y : state.tickY) drawLine(frame[0], y, frame[1], y, colours::kDarkGrey);

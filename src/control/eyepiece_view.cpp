@@ -103,7 +103,7 @@ void writeMenu(const ProgramState& state) {
 }
 
 void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures) {
-  state.gridOn = 0;
+  state.gridOn = false;
   state.scale = figures.scale;
   redrawPicture(state);
   resetDots(state);

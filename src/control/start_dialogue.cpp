@@ -165,13 +165,13 @@ Step startDialogue(ProgramState& state) {
   // "Y" or "y" puts the south pole up; any other key, a function key
   // included, leaves the north up. The key is not echoed.
   writeLine("");
-  state.southUp = 0;
+  state.southUp = false;
   writeText("WANT SOUTH POLE UP? ");
   state.keyText = waitKey();
   if (programEnding()) return Step::End;
-  if (isKey(state.keyText, 'Y', 'y')) state.southUp = 1;
+  state.southUp = isKey(state.keyText, 'Y', 'y');
 
-  state.trailsOn = 0;
+  state.trailsOn = false;
   clearScreen();
 
   state.frameCount = -1;

@@ -28,7 +28,7 @@ void keepInsideFrame(const ProgramState& state, DotTrack& dot) {
 // Puts back the colour the dot covered in the last frame (not while trails
 // are kept).
 void restorePrevious(const ProgramState& state, const DotTrack& dot) {
-  if (state.trailsOn == 0) setPixel(dot.previousX, dot.previousY, dot.savedColour);
+  if (!state.trailsOn) setPixel(dot.previousX, dot.previousY, dot.savedColour);
 }
 
 void place(DotTrack& dot, ScreenPoint point) {

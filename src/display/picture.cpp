@@ -126,7 +126,7 @@ double discHalfHeight(const ProgramState& state) {
 
 std::int16_t discStrokeColour(const ProgramState& state, double y) {
   const double halfHeight = discHalfHeight(state);
-  const Belt* belts = state.southUp != 0 ? kSouthUpBelts : kNorthUpBelts;
+  const Belt* belts = state.southUp ? kSouthUpBelts : kNorthUpBelts;
   for (int i = 0; i < 4; ++i)
     if (belts[i].from * halfHeight < y && y < belts[i].to * halfHeight) return colours::kDarkGrey;
   return colours::kLightGrey;

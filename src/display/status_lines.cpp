@@ -71,7 +71,7 @@ void writeSatelliteLines(const ProgramState& state) {
   moveCursor(4, 1);
   writeSatelliteEntry(state, 3);
   writeText("  ");
-  writeText(state.orientationLabel[state.southUp != 0 ? 1 : 0]);
+  writeText(state.orientationLabel[state.southUp ? 1 : 0]);
   writeText("   ");
   writeText("Grid Size: ");
   writeFormatted("###.#", 50 / (state.scale * state.jupiterDistance), " Arcsec");

@@ -10,6 +10,7 @@ namespace {
 
 void appendValue(std::string& out, double value) { appendJsonNumber(out, value); }
 void appendValue(std::string& out, std::int16_t value) { out += std::to_string(value); }
+void appendValue(std::string& out, bool value) { out += value ? '1' : '0'; }
 void appendValue(std::string& out, const std::string& value) { appendJsonString(out, value); }
 void appendValue(std::string& out, const MoonTableRow& record);
 void appendValue(std::string& out, const EyepieceEntry& record);

@@ -2,7 +2,8 @@
 // the record's order.
 //
 // - Numbers are written with 17 significant digits, enough to give back the
-//   exact double; 16-bit fields as integers.
+//   exact double; 16-bit fields as integers; the switches (bool) as 1 and 0,
+//   as the numbers they stand for.
 // - Numbers that are not finite, which JSON cannot hold, are written as the
 //   strings "NaN", "Infinity" and "-Infinity".
 // - Tables are arrays (nested for two-dimensional tables); records in tables
