@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "console/number_text.h"
+#include "state/keystroke.h"
 
 namespace galilean {
 
@@ -77,11 +78,11 @@ void drawLine(int x1, int y1, int x2, int y2, int colour);  // both ends include
 void drawCircle(int x, int y, int radius, int colour);      // outline, square pixels
 
 // --- keyboard -----------------------------------------------------------------------
-// Returns the waiting keystroke, or "" at once when none waits. Each call lets
-// the backend show the frame and pace to the display.
-std::string pollKey();
-// Waits for one keystroke; nothing is echoed. Gives "" only when the program is ending.
-std::string waitKey();
+// Returns the waiting keystroke, or an empty one at once when none waits.
+// Each call lets the backend show the frame and pace to the display.
+Keystroke pollKey();
+// Waits for one keystroke; nothing is echoed. Gives an empty one only when the program is ending.
+Keystroke waitKey();
 // Writes the prompt and "? ", reads a typed line of comma-separated numbers
 // into the variables (echo, Backspace, Enter), then ends the line. A wrong
 // line gives "Redo from start" and the prompt again. Returns false only when

@@ -77,7 +77,7 @@ Step pollCommands(ProgramState& state) {
   advanceDots(state);
   state.keyText = pollKey();
   if (state.keyText.empty()) return programEnding() ? Step::End : Step::ChooseFrame;
-  switch (static_cast<unsigned char>(state.keyText[0])) {
+  switch (state.keyText.code()) {
     case 'M': case 'm': zoomTo(state, state.scale / 2); break;
     case 'Z': case 'z': zoomTo(state, state.scale * 2); break;
     case 'E': case 'e': eyepieceCommand(state); break;

@@ -48,7 +48,7 @@ bool finitePositive(double value) { return std::isfinite(value) && value > 0; }
 // negative gives a positive scale and is shown as it is, with its negative
 // power.
 bool chooseEyepiece(const ProgramState& state, int& index, EyepieceFigures& figures) {
-  int code = static_cast<unsigned char>(state.keyText[0]);
+  int code = state.keyText.code();
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
   index = code - kFirstEyepieceLetter;
   if (index < 0 || index >= constants::kMaxEyepieces || index >= state.eyepieceCount) return false;
@@ -136,7 +136,7 @@ void eyepieceMenu(ProgramState& state) {
       if (programEnding()) return;
       state.keyText = pollKey();
     } while (state.keyText.empty());
-    if (state.keyText.size() == 1 && state.keyText[0] == keys::kEscape) {
+    if (state.keyText.is(keys::kEscape)) {
       clearLegendPanel();
       writeRowsAfterRedraw(state);
       return;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "state/constants.h"
+#include "state/keystroke.h"
 
 namespace galilean {
 
@@ -119,7 +120,7 @@ struct ProgramState {
   bool gridOn = false;    // the grid is meant to be shown (it may be off the screen)
 
   // --- dialogue and keys ------------------------------------------------------------
-  std::string keyText;
+  Keystroke keyText;
   std::string startTitle;
 
   // --- vector toolkit work fields -------------------------------------------------

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "state/program_state.h"
 
@@ -23,6 +24,6 @@ std::string stateJson(const ProgramState& state);
 
 // The building blocks, also used by the tests.
 void appendJsonNumber(std::string& out, double value);
-void appendJsonString(std::string& out, const std::string& text);
+void appendJsonString(std::string& out, std::string_view text);
 
 }  // namespace galilean::headless
