@@ -16,6 +16,11 @@ add_dependencies(sessions_wide_numbers_test galilean-headless)
 target_compile_definitions(sessions_wide_numbers_test PRIVATE
   GALILEAN_HEADLESS_PROGRAM="$<TARGET_FILE:galilean-headless>"
   GALILEAN_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions")
+galilean_test(sessions_mirror_test SOURCES sessions_mirror_test.cpp LIBS galilean_headless_tools)
+add_dependencies(sessions_mirror_test galilean-headless)
+target_compile_definitions(sessions_mirror_test PRIVATE
+  GALILEAN_HEADLESS_PROGRAM="$<TARGET_FILE:galilean-headless>"
+  GALILEAN_SESSIONS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sessions")
 galilean_test(sessions_bad_input_test SOURCES sessions_bad_input_test.cpp LIBS galilean_headless_tools)
 add_dependencies(sessions_bad_input_test galilean-headless)
 target_compile_definitions(sessions_bad_input_test PRIVATE

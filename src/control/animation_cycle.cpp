@@ -32,7 +32,7 @@ Step fullFrame(ProgramState& state) {
 // row 2. Jupiter's distance, light time and jovicentric directions are those
 // of the last full-redraw frame; the view and Sun matrices made from them are
 // set up once for the four satellites.
-Step plainFrame(ProgramState& state) {
+Step plainFrame(ProgramState& state, const ViewOptions& view) {
   state.centuries = state.centuries + state.stepCenturies;
   state.julianDay = state.centuries * constants::kDaysPerCentury + constants::kJ2000;
   julianToCalendar(state);
@@ -45,7 +45,7 @@ Step plainFrame(ProgramState& state) {
     if (state.frameCount >= 2) updatePhenomena(state);
   }
   state.frameCount = state.frameCount + 1;
-  plotSatellites(state);
+  plotSatellites(state, view);
   writeInstantLine(state);
   return Step::PollCommands;
 }
