@@ -87,10 +87,10 @@ Keystroke waitKey();
 // into the variables (echo, Backspace, Enter), then ends the line. A wrong
 // line gives "Redo from start" and the prompt again. Returns false only when
 // the program is ending, in which case the variables are left unchanged.
-bool readNumbers(std::string_view prompt, std::span<double* const> variables);
-bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables);
+[[nodiscard]] bool readNumbers(std::string_view prompt, std::span<double* const> variables);
+[[nodiscard]] bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables);
 // The same, but an empty line is taken too: emptyLine tells, and the variables are then left unchanged.
-bool readNumbersOrEmpty(std::string_view prompt, std::initializer_list<double*> variables, bool& emptyLine);
+[[nodiscard]] bool readNumbersOrEmpty(std::string_view prompt, std::initializer_list<double*> variables, bool& emptyLine);
 
 // --- text files -----------------------------------------------------------------------
 void openText(std::string_view fileName);  // fatal "File not found" when missing
@@ -114,8 +114,8 @@ void fatalFileError(std::string_view message, std::string_view fileName);  // st
 // be written): "MESSAGE: REASON" goes to standard error at closeConsole and
 // the status is 1, however the program then ends.
 void noteEndFailure(std::string_view message, std::string_view reason);
-bool programEnding();
-int exitStatus();
+[[nodiscard]] bool programEnding();
+[[nodiscard]] int exitStatus();
 void closeConsole();  // called once by main after the program has ended
 
 }  // namespace galilean
