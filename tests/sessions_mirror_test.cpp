@@ -84,7 +84,7 @@ TEST(SessionsMirror, EastAndWestExchangeInTheSkyAndNothingElseMoves) {
   EXPECT_EQ(member(mirrored.json, "viewX"), member(direct.json, "viewX")) << "the computed positions stay";
 
   // The rows: all as they were, row 4 with the orientation saying so. The
-  // designed view's dump knows nothing of the option.
+  // dump of the usual view knows nothing of the option.
   EXPECT_EQ(direct.json.find("irror"), std::string::npos);
   EXPECT_EQ(member(direct.json, "orientationLabel"), "[\"NORTH IS UP\",\"SOUTH IS UP\"]");
   EXPECT_EQ(member(mirrored.json, "orientationLabel"), "[\"NORTH IS UP, MIRRORED\",\"SOUTH IS UP, MIRRORED\"]");

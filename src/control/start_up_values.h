@@ -11,7 +11,7 @@ void setStartUpValues(ProgramState& state);
 
 // What the view's options change of those values: with the view mirrored,
 // the orientation labels of row 4 say so ("NORTH IS UP, MIRRORED"). The
-// designed view changes nothing.
+// view without options changes nothing.
 void setViewOptionValues(ProgramState& state, const ViewOptions& view);
 
 }  // namespace galilean

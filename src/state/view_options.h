@@ -1,7 +1,8 @@
-// How an edition may show the sky besides the designed view: switches chosen
-// on the command line (galilean --mirror, galilean-headless --mirror) and
-// fixed for the run. They are no part of the program record, whose state
-// dump stays that of the designed program; the default is the designed view.
+// How an edition may show the sky besides its usual view: switches chosen on
+// the command line (galilean --mirror, galilean-headless --mirror) and fixed
+// for the run. They are no part of the program record, which holds what they
+// change (the orientation labels, the dots as drawn) but never the switches
+// themselves; the default is the usual view.
 #pragma once
 
 namespace galilean {
