@@ -36,10 +36,10 @@ void place(DotTrack& dot, ScreenPoint point) {
   dot.currentY = point.y;
 }
 
-// The eastward offset X as the view shows it: a star diagonal's mirror
-// exchanges east and west about Jupiter's centre. -X maps to the pixel
-// nearest(centreX - X scale), the mirror image of nearest(X scale + centreX)
-// about Jupiter's centre pixel.
+// The offset X across the picture as the view shows it: a star diagonal's
+// mirror exchanges east and west about Jupiter's centre. -X maps to the
+// pixel nearest(centreX - X scale), the mirror image of nearest(X scale +
+// centreX) about Jupiter's centre pixel.
 double shownX(const ViewOptions& view, double x) { return view.mirrored ? -x : x; }
 
 }  // namespace
