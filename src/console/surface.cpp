@@ -53,8 +53,8 @@ void advanceCursor() {
 }  // namespace
 
 Surface& screen() {
-  static Surface state = makeBlankSurface();
-  return state;
+  static Surface screenSurface = makeBlankSurface();
+  return screenSurface;
 }
 
 const Surface& surface() { return screen(); }
@@ -139,10 +139,12 @@ void writeNumberLine(double value) {
   endLine();
 }
 
-// The room a too-wide value may take in full is what is left of the cursor's row.
-void writeFormatted(std::string_view pattern, double value) {
-  const int room = kTextColumns - screen().cursorColumn + 1;
-  writeText(formattedText(pattern, value, room > 0 ? static_cast<std::size_t>(room) : 0));
+// The room a too-wide value may take in full is what is left of the cursor's
+// row once the unit after it has its columns.
+void writeFormatted(std::string_view pattern, double value, std::string_view unit) {
+  const auto left = static_cast<std::size_t>(kTextColumns - screen().cursorColumn + 1);
+  writeText(formattedText(pattern, value, left > unit.size() ? left - unit.size() : 0));
+  writeText(unit);
 }
 
 std::string textRow(int row) {
