@@ -37,6 +37,7 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
     EXPECT_EQ(options.days, 2.5);
     EXPECT_EQ(options.moons, (std::array<bool, kMoons>{true, true, false, false}));
     EXPECT_EQ(options.kinds, (std::array<bool, kKinds>{false, true, false, false, true}));
+    EXPECT_FALSE(options.mutual);
     EXPECT_EQ(options.format, Format::Csv);
     EXPECT_TRUE(options.haveSite);
     EXPECT_EQ(options.latitudeDegrees, 52);
@@ -61,6 +62,16 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
   EXPECT_TRUE(now.value->fromNow);
   EXPECT_EQ(now.value->moons, (std::array<bool, kMoons>{true, true, true, true}));
   EXPECT_EQ(now.value->format, Format::Ics);
+  // The mutual events are a kind of their own, in all.
+  EXPECT_TRUE(none.value->mutual);
+  const Parsed<EventsOptions> mutual = parse({"--kind", "Mutual"});
+  ASSERT_TRUE(mutual.value) << mutual.problem;
+  EXPECT_TRUE(mutual.value->mutual);
+  EXPECT_EQ(mutual.value->kinds, (std::array<bool, kKinds>{}));
+  const Parsed<EventsOptions> all = parse({"--kind", "all"});
+  ASSERT_TRUE(all.value) << all.problem;
+  EXPECT_TRUE(all.value->mutual);
+  EXPECT_EQ(all.value->kinds, (std::array<bool, kKinds>{true, true, true, true, true}));
 }
 
 // --help ends the reading where it stands: what comes after it is not read,
@@ -106,7 +117,7 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
       {{"--from", "10,5,1582"}, "is not a calendar date"},
       {{"--from", "1,1,0"}, "outside 1 to 9999"},
       {{"--moon", "io,"}, "unknown moon \"\""},
-      {{"--kind", "Flare"}, "unknown kind \"flare\" (occultation, transit, eclipse, shadow, spot, or all)"},
+      {{"--kind", "Flare"}, "unknown kind \"flare\" (occultation, transit, eclipse, shadow, spot, mutual, or all)"},
       {{"--format", "xml"}, "unknown format \"xml\" (text, csv or ics)"},
       {{"--site", "52,4.9,0"}, "does not parse"},
       {{"--site", "0x10,4"}, "does not parse"},

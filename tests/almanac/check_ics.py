@@ -5,12 +5,13 @@ Usage: check_ics.py GALILEAN_EVENTS SAMPLE_FOLDER
 
 Runs the program for a month from the sample folder in both iCalendar and
 CSV forms and checks that the calendar parses, that it holds one event per
-phenomenon and per Red Spot transit of the CSV table, each with a unique UID,
-a DTSTAMP and a start (and an end after it for the phenomena). Then the
-limits: Red Spot transits across the Gregorian reform of 1582 stay one turn
-apart (every date is proleptic Gregorian), the last day of 9999 parses, and a
-span without events is a calendar with a component. Exits 77 (the test is
-skipped) when the icalendar module is missing, except under CI=true.
+phenomenon, mutual event and Red Spot transit of the CSV table, each with a
+unique UID, a DTSTAMP and a start (and an end after it for the phenomena).
+Then the limits: Red Spot transits across the Gregorian reform of 1582 stay
+one turn apart (every date is proleptic Gregorian), the last day of 9999
+parses, a span without events is a calendar with a component, and a night's
+plan parses. Exits 77 (the test is skipped) when the icalendar module is
+missing, except under CI=true.
 """
 import csv
 import datetime

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "almanac/almanac.h"
+#include "mutual_rows.h"
 
 namespace galilean::events {
 
@@ -26,6 +27,7 @@ struct TableSpan {
   bool observableOnly = false;       // list only what can be seen from the site
   bool local = false;                // times in the computer's time zone
   double stampCenturies = 0;  // when the table is made (the iCalendar DTSTAMP), within the listed years
+  bool mutual = false;        // the moons' mutual events were asked for (the CSV's further columns)
 };
 
 // Whether a table lists an event: all of them, or with observableOnly only
@@ -47,8 +49,9 @@ std::string hiddenReason(const AlmanacEvent& event, const TableSpan& span);
 // An angle in degrees by a printf pattern: degreesText(altitude, "%6.1f").
 std::string degreesText(double radians, const char* pattern);
 
-std::string textTable(const Almanac& almanac, const TableSpan& span);
-std::string csvTable(const Almanac& almanac, const TableSpan& span);
-std::string icsCalendar(const Almanac& almanac, const TableSpan& span);
+// Each form lists the almanac's events and the mutual events together.
+std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span);
+std::string csvTable(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span);
+std::string icsCalendar(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span);
 
 }  // namespace galilean::events

@@ -15,7 +15,8 @@ constexpr std::string_view kBody = R"(
 Lists the phenomena of Jupiter's four large moons (occultations, transits,
 eclipses, shadow transits) and the Great Red Spot's transits of the central
 meridian for a span of days, in UT to the second, from the same theory that
-Galilean animates. Every instant uses the full ephemeris at that instant.
+Galilean animates, and the moons' mutual events. Every instant uses the full
+ephemeris at that instant.
 
   --dir DIR       the folder with GRS.TXT (default: the current folder)
   --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UT, the
@@ -27,12 +28,15 @@ Galilean animates. Every instant uses the full ephemeris at that instant.
                   callisto, or all (default)
   --kind KINDS    the kinds, separated by commas: occultation, transit,
                   eclipse, shadow (shadow transit), spot (the Red Spot on
-                  the central meridian), or all (default)
+                  the central meridian), mutual (the moons' mutual events),
+                  or all (default)
   --format F      text (default): a table for the eyepiece; csv: the header
-                  utc,body,event,edge,observable (and altitude with --site);
-                  ics: an iCalendar file, one event per phenomenon and per
-                  Red Spot transit (a span without any holds one journal
-                  entry that says so)
+                  utc,body,event,edge,observable (and altitude with --site),
+                  with mutual events also maximum,end,penumbra_begins,
+                  penumbra_end,drop,drop_mag,distance_km,distance_ratio,
+                  kind_detail; ics: an iCalendar file, one event per
+                  phenomenon, per mutual event and per Red Spot transit (a
+                  span without any holds one journal entry that says so)
   --site LAT,LON  the observer's latitude and east longitude in degrees (west
                   negative): each event is then observable only with Jupiter
                   above the horizon and the Sun at least 6 degrees below it,
@@ -58,7 +62,8 @@ Names, kinds, formats and now may be written in either case; numbers are
 decimal (no hexadecimal, inf or nan).
 
 Each time is that of a centre: the moon's (or its shadow's) at the edge of
-Jupiter's disc or shadow, the Red Spot's on the central meridian.
+Jupiter's disc or shadow, the Red Spot's on the central meridian; a mutual
+event stands at its first contact.
 
 A phenomenon in progress at the start of the span is listed with its real
 start, and one in progress at its end with its real end. An eclipse that
@@ -72,6 +77,16 @@ Gregorian calendar, as ISO 8601 and RFC 5545 take it. Every event listed
 lies in the years 1 to 9999 (0001-01-01 to 9999-12-31 UT, proleptic
 Gregorian): a span reaching beyond is cut there, as its heading says, and a
 phenomenon that begins or ends beyond is left out.
+
+Mutual events ("Europa occults Io", "Ganymede eclipses Callisto", seasons
+every six years) come from the modern ephemeris (the L1.2 moons) and are
+listed at their first contact, with the maximum (the least distance of the
+centres), the last contact (for an eclipse, of the umbra), the drop in the two
+moons' combined light at the maximum in magnitudes, and the kind: partial,
+annular, total or penumbral (the penumbra's contacts then). An event involving
+a moon given with --moon is listed; one whose dimmed moon is behind Jupiter or
+in its shadow is marked not observable, and with --site the sky is that of
+the maximum.
 
 GRS.TXT holds the Red Spot's System II longitude in degrees, and may hold
 two more fields: its drift in degrees per 30 days, at most 30 either way

@@ -2,6 +2,7 @@
 // placeholder of its value, and the rule that reads the value.
 #include "events_options.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -13,10 +14,11 @@ namespace galilean::events {
 
 namespace {
 
-// The words --moon and --kind take, by moon number and by toIndex(Kind).
+// The words --moon and --kind take, by moon number and by toIndex(Kind);
+// after the almanac's kinds, the moons' mutual events.
 constexpr std::string_view kMoonNames[] = {"io", "europa", "ganymede", "callisto"};
-constexpr std::string_view kKindNames[] = {"occultation", "transit", "eclipse", "shadow", "spot"};
-static_assert(std::size(kMoonNames) == kMoons && std::size(kKindNames) == kKinds);
+constexpr std::string_view kKindNames[] = {"occultation", "transit", "eclipse", "shadow", "spot", "mutual"};
+static_assert(std::size(kMoonNames) == kMoons && std::size(kKindNames) == kKinds + 1);
 
 struct FormatName {
   std::string_view name;
@@ -96,7 +98,13 @@ Parsed<double> parseDays(std::string_view value) {
 }
 
 Parsed<std::array<bool, kMoons>> parseMoons(std::string_view value) { return chooseNames(value, kMoonNames, "moon"); }
-Parsed<std::array<bool, kKinds>> parseKinds(std::string_view value) { return chooseNames(value, kKindNames, "kind"); }
+Reading readKinds(std::string_view value, EventsOptions options) {
+  Parsed<std::array<bool, kKinds + 1>> kinds = chooseNames(value, kKindNames, "kind");
+  if (!kinds.value) return refused(std::move(kinds.problem));
+  std::copy(kinds.value->begin(), kinds.value->begin() + kKinds, options.kinds.begin());
+  options.mutual = kinds.value->back();
+  return accepted(std::move(options));
+}
 
 Parsed<Format> parseFormat(std::string_view value) {
   const std::string word = lowered(value);
@@ -156,7 +164,7 @@ constexpr OptionRule kOptions[] = {
     {"--from", "", "DATE", true, false, readFrom},
     {"--days", "", "N", true, false, setField<&EventsOptions::days, parseDays>},
     {"--moon", "", "NAMES", true, false, setField<&EventsOptions::moons, parseMoons>},
-    {"--kind", "", "KINDS", true, false, setField<&EventsOptions::kinds, parseKinds>},
+    {"--kind", "", "KINDS", true, false, readKinds},
     {"--format", "", "text|csv|ics", true, false, setField<&EventsOptions::format, parseFormat>},
     {"--site", "", "LAT,LON", true, false, readSite},
     {"--observable", "", "", true, true, setFlag<&EventsOptions::observableOnly>},

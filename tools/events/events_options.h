@@ -21,6 +21,7 @@ struct EventsOptions {
   double days = 7;
   std::array<bool, kMoons> moons{true, true, true, true};        // by moon number
   std::array<bool, kKinds> kinds{true, true, true, true, true};  // by toIndex(Kind)
+  bool mutual = true;                                            // the moons' mutual events (--kind mutual)
   Format format = Format::Text;
   bool haveSite = false;
   double latitudeDegrees = 0;

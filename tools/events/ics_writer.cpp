@@ -76,9 +76,41 @@ std::string uid(const AlmanacEvent& event) {
   return body + "-" + kind + "-" + icsTime(event.begins) + "@galilean-events";
 }
 
+// A mutual event in the description: its three times (UT, or with --local
+// the zone's), the drop and the kind, the penumbra's contacts of an
+// eclipse, Jupiter's altitude at the maximum with a site, and whether it can
+// be seen.
+std::string mutualNote(const MutualRow& row, const TableSpan& span) {
+  const MutualEvent& e = row.event;
+  auto at = [&span](double centuries) {
+    const ShownTime time = shownTime(centuries, span, Calendar::ProlepticGregorian);
+    return clockText(time.clock) + " " + time.zone.abbreviation;
+  };
+  char text[256];
+  std::snprintf(text, sizeof text, "Begins %s, maximum %s (%.3f mag, %s), ends %s", at(row.begins).c_str(),
+                at(row.maximum).c_str(), e.dropMagnitudes, mutualShapeWord(e.shape), at(row.ends).c_str());
+  std::string note = text;
+  if (e.kind == modern::MutualKind::eclipse && e.shape != MutualShape::Penumbral) {
+    const double days = constants::kDaysPerCentury;
+    const ShownTime from = shownTime(e.penumbraBegins / days, span, Calendar::ProlepticGregorian);
+    note += "; penumbra from ";
+    note += clockText(from.clock);
+    note += " to ";
+    note += at(e.penumbraEnds / days);
+  }
+  if (span.haveSite) {
+    std::snprintf(text, sizeof text, ", Jupiter's altitude %.1f degrees at the maximum",
+                  row.sky.jupiterAltitude * constants::kRadToDeg);
+    note += text;
+  }
+  const std::string reason = mutualHiddenReason(row, span);
+  note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
+  return note;
+}
+
 }  // namespace
 
-std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
+std::string icsCalendar(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span) {
   std::string out;
   contentLine(out, "BEGIN:VCALENDAR");
   contentLine(out, "VERSION:2.0");
@@ -113,6 +145,22 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
     }
     contentLine(out, "SUMMARY:" + escaped(summary(event)));
     contentLine(out, "DESCRIPTION:" + escaped(description));
+    contentLine(out, "TRANSP:TRANSPARENT");
+    contentLine(out, "END:VEVENT");
+  }
+  for (const MutualRow& row : mutual) {
+    if (!listed(row, span)) continue;
+    any = true;
+    std::string uidWords = mutualPhrase(row.event);
+    for (char& c : uidWords)
+      if (c == ' ') c = '-';
+    contentLine(out, "BEGIN:VEVENT");
+    contentLine(out, "UID:" + uidWords + "-" + icsTime(row.begins) + "@galilean-events");
+    contentLine(out, "DTSTAMP:" + stamp);
+    contentLine(out, "DTSTART:" + icsTime(row.begins));
+    contentLine(out, "DTEND:" + icsTime(row.ends));
+    contentLine(out, "SUMMARY:" + escaped(mutualPhrase(row.event)));
+    contentLine(out, "DESCRIPTION:" + escaped(mutualNote(row, span)));
     contentLine(out, "TRANSP:TRANSPARENT");
     contentLine(out, "END:VEVENT");
   }

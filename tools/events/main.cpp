@@ -1,5 +1,6 @@
-// galilean-events: the moons' phenomena and the Red Spot's transits for a
-// span of days, as a table, CSV or iCalendar, on standard output.
+// galilean-events: the moons' phenomena, their mutual events and the Red
+// Spot's transits for a span of days, as a table, CSV or iCalendar, on
+// standard output.
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,11 +75,17 @@ int main(int argc, char** argv) {
   Almanac almanac = buildAlmanac(events::almanacRequest(options, *span.value));
   events::keepListable(almanac);
 
+  std::vector<events::MutualRow> mutual =
+      options.mutual ? events::findMutualRows(span.value->from, span.value->to, options.moons, span.value->haveSite,
+                                              span.value->site)
+                     : std::vector<events::MutualRow>{};
+  events::keepListable(mutual);
+
   std::string table;
   switch (options.format) {
-    case events::Format::Text: table = events::textTable(almanac, *span.value); break;
-    case events::Format::Csv: table = events::csvTable(almanac, *span.value); break;
-    case events::Format::Ics: table = events::icsCalendar(almanac, *span.value); break;
+    case events::Format::Text: table = events::textTable(almanac, mutual, *span.value); break;
+    case events::Format::Csv: table = events::csvTable(almanac, mutual, *span.value); break;
+    case events::Format::Ics: table = events::icsCalendar(almanac, mutual, *span.value); break;
   }
   return writeOut(table, "the table");
 }

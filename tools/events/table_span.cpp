@@ -19,13 +19,12 @@ constexpr double kEndListed = centuriesOf(kEndListedJulianDay);
 constexpr double kMicrodaysPerDay = 1e6;
 constexpr double kLastListedSecond = centuriesOf(kEndListedJulianDay - 1.0 / 86400);  // 9999-12-31 23:59:59
 
-// Whether an instant, rounded to the second, is one the formats can write.
+}  // namespace
+
 bool listable(double centuries) {
   const double seconds = wholeSeconds(centuries);
   return seconds >= wholeSeconds(kFirstListed) && seconds < wholeSeconds(kEndListed);
 }
-
-}  // namespace
 
 Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, double now) {
   if (options.fromNow && !listable(now)) {
@@ -59,6 +58,7 @@ Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, do
   span.twilightDegrees = options.twilightDegrees;
   span.observableOnly = options.observableOnly;
   span.local = options.local;
+  span.mutual = options.mutual;
   span.stampCenturies = std::clamp(now, kFirstListed, kLastListedSecond);
   return accepted(span);
 }

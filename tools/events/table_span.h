@@ -16,6 +16,10 @@ namespace galilean::events {
 inline constexpr double kFirstListedJulianDay = 1721425.5;
 inline constexpr double kEndListedJulianDay = 5373484.5;
 
+// listable: whether an instant (centuries), rounded to the second, lies in
+// the listed years.
+[[nodiscard]] bool listable(double centuries);
+
 // planSpan: the span of the table: from --from (or `now`, centuries, for
 // --from now) for --days, cut to the listed years, with the spot and site
 // to head the table with and `now` as the calendar's time stamp.

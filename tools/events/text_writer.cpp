@@ -21,23 +21,29 @@ constexpr std::size_t kReasonAfterPhrase = 44;
 // The width of the time column and its title ("UT", a zone's abbreviation).
 constexpr std::size_t kTimeColumn = 10;
 
-// The events the table lists, in order.
-using Rows = std::vector<const AlmanacEvent*>;
+// A line of the table: an event of the almanac or a mutual event (at its
+// first contact), at its instant in centuries.
+struct Row {
+  const AlmanacEvent* event = nullptr;
+  const MutualRow* mutual = nullptr;
+  double centuries = 0;
+};
+using Rows = std::vector<Row>;
 
 // Whether the table shows a date before the reform: its start, an event or
 // the day the spot was measured.
 bool showsJulianDates(const Rows& rows, const TableSpan& span) {
   if (span.from < kReformCenturies) return true;
-  if (!rows.empty() && rows.front()->centuries < kReformCenturies) return true;
+  if (!rows.empty() && rows.front().centuries < kReformCenturies) return true;
   return span.spot.driftPerDay != 0 && span.spot.measuredCenturies < kReformCenturies;
 }
 
 // The zones the rows show, each once, in order: "CET UT+01:00, CEST UT+02:00".
 std::vector<ZoneOffset> zonesShown(const Rows& rows, const TableSpan& span) {
   std::vector<ZoneOffset> zones;
-  for (const AlmanacEvent* event : rows) {
+  for (const Row& row : rows) {
     if (!span.local) break;
-    const ZoneOffset shown = shownTime(event->centuries, span, Calendar::Program).zone;
+    const ZoneOffset shown = shownTime(row.centuries, span, Calendar::Program).zone;
     bool known = false;
     for (const ZoneOffset& zone : zones) known = known || (zone.seconds == shown.seconds && zone.abbreviation == shown.abbreviation);
     if (!known) zones.push_back(shown);
@@ -91,30 +97,39 @@ std::string heading(const Rows& rows, const std::vector<ZoneOffset>& zones, cons
   if (span.observableOnly) out += "Listed: only what can be seen from the site\n";
   out += "Times are of centres: a moon's or its shadow's at the edge of Jupiter's disc or\n"
          "shadow, the Red Spot's on the central meridian\n";
+  if (span.mutual) out += "A mutual event stands at its first contact, with its maximum and last contact\n";
   out += span.local ? "Lines grouped by night, noon to noon by the clock of " + zoneName() + "\n"
                     : std::string("Lines grouped by night, noon to noon by the site's mean solar time\n");
   return out;
 }
 
-std::string row(const AlmanacEvent& event, bool zoneColumn, std::size_t zoneWidth, const TableSpan& span) {
-  const ShownTime time = shownTime(event.centuries, span, Calendar::Program);
+std::string line(const Row& row, bool zoneColumn, std::size_t zoneWidth, const TableSpan& span) {
+  const ShownTime time = shownTime(row.centuries, span, Calendar::Program);
   std::string text = dateText(time.clock) + "  " + clockText(time.clock) + "  ";
   if (zoneColumn) text += padded(time.zone.abbreviation, zoneWidth) + "  ";
-  if (span.haveSite) text += degreesText(event.sky.jupiterAltitude, "%6.1f") + "   ";
+  if (span.haveSite) {
+    text += degreesText(row.mutual ? row.mutual->sky.jupiterAltitude : row.event->sky.jupiterAltitude, "%6.1f") + "   ";
+  }
   const std::size_t reasonColumn = text.size() + kReasonAfterPhrase;
-  text += eventPhrase(event);
-  const std::string reason = hiddenReason(event, span);
+  text += row.mutual ? mutualPhrase(row.mutual->event) + mutualDetails(*row.mutual, span) : eventPhrase(*row.event);
+  const std::string reason = row.mutual ? mutualHiddenReason(*row.mutual, span) : hiddenReason(*row.event, span);
   if (!reason.empty()) text = padded(text, reasonColumn) + "  not observable: " + reason;
   return text + "\n";
 }
 
 }  // namespace
 
-std::string textTable(const Almanac& almanac, const TableSpan& span) {
+std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span) {
   Rows rows;
-  rows.reserve(almanac.events.size());
-  for (const AlmanacEvent& event : almanac.events)
-    if (listed(event, span)) rows.push_back(&event);
+  rows.reserve(almanac.events.size() + mutual.size());
+  inTimeOrder(
+      almanac, mutual,
+      [&](const AlmanacEvent& event) {
+        if (listed(event, span)) rows.push_back(Row{&event, nullptr, event.centuries});
+      },
+      [&](const MutualRow& row) {
+        if (listed(row, span)) rows.push_back(Row{nullptr, &row, row.begins});
+      });
   const std::vector<ZoneOffset> zones = zonesShown(rows, span);
 
   std::string out = heading(rows, zones, span) + "\n";
@@ -127,16 +142,16 @@ std::string textTable(const Almanac& almanac, const TableSpan& span) {
   out += span.haveSite ? "Jup alt  Event\n" : "Event\n";
 
   double night = std::nan("");
-  for (const AlmanacEvent* event : rows) {
+  for (const Row& row : rows) {
     if (span.haveSite) {
-      const double number = nightNumber(event->centuries, span);
+      const double number = nightNumber(row.centuries, span);
       if (number != night) {
         const Night dates = nightDates(number);
         out += "\nNight of " + dateText(dates.evening) + " to " + dateText(dates.morning) + "\n";
       }
       night = number;
     }
-    out += row(*event, zoneColumn, zoneWidth, span);
+    out += line(row, zoneColumn, zoneWidth, span);
   }
   if (rows.empty()) out += "(no events)\n";
   return out;
