@@ -238,5 +238,35 @@ TEST_F(EventsTool, TheTextTableGroupsItsLinesByNight) {
   EXPECT_EQ(run("--from 12,20,2026 --days 5").out.find("Night of"), std::string::npos);
 }
 
+// The mutual events follow the planning options as every event does: with
+// --local all three of their times are in the zone, with --observable only
+// those that can be seen stay, and with a site they stand under their night.
+TEST_F(EventsTool, MutualEventsFollowThePlanningOptions) {
+  const std::string day = "--kind mutual --from 10,14,2026 --days 1.5 --site 52,4.9";
+  const ToolRun ut = run(day + " --format csv");
+  const ToolRun local = runShell("TZ=Europe/Berlin " + command(day + " --format csv --local") + " >'" +
+                                 (folder_ / "out").string() + "'");
+  ASSERT_EQ(local.status, 0) << local.err;
+  const auto utRows = csvRows(ut.out);
+  const auto localRows = csvRows(local.out);
+  ASSERT_EQ(utRows.size(), 5u);  // the README's day of 2026 October 14
+  ASSERT_EQ(localRows.size(), utRows.size());
+  for (std::size_t i = 0; i < utRows.size(); ++i) {
+    for (const std::size_t column : {std::size_t{0}, std::size_t{6}, std::size_t{7}}) {  // first contact, maximum, end
+      EXPECT_EQ(isoTime(localRows[i][column]).ut, isoTime(utRows[i][column]).ut) << localRows[i][column];
+      EXPECT_EQ(isoTime(localRows[i][column]).offset, 7200) << localRows[i][column];  // CEST
+    }
+  }
+  const ToolRun seen = run(day + " --format csv --observable");
+  std::size_t yes = 0;
+  for (const auto& row : utRows) yes += row[4] == "yes" ? 1 : 0;
+  const auto seenRows = csvRows(seen.out);
+  EXPECT_EQ(seenRows.size(), yes);
+  EXPECT_GT(yes, 0u);
+  for (const auto& row : seenRows) EXPECT_EQ(row[4], "yes") << row[0];
+  const ToolRun text = run(day);
+  EXPECT_NE(text.out.find("\nNight of 2026-10-14 to 2026-10-15\n2026-10-14  15:05:27"), std::string::npos) << text.out;
+}
+
 }  // namespace
 }  // namespace galilean::test
