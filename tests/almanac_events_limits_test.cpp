@@ -145,7 +145,9 @@ TEST_F(EventsTool, MachineFormatsAreProlepticGregorian) {
   ASSERT_GE(times.size(), 7u);  // 3 days at 2.42 turns a day
   ASSERT_LE(times.size(), 8u);
   EXPECT_EQ(times.front().substr(0, 10), "1582-10-13");
-  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(isoSeconds(times[i]) - isoSeconds(times[i - 1]), 35730, 60);
+  for (std::size_t i = 1; i < times.size(); ++i) {
+    EXPECT_NEAR(isoSeconds(times[i]) - isoSeconds(times[i - 1]), 35730, 60);
+  }
   // The same seconds in both forms.
   std::vector<std::string> clocks;
   for (const std::string& line : lines(text.out))

@@ -91,7 +91,9 @@ Parsed<double> parseDate(std::span<const std::string_view> fields, std::string_v
     return refused("the date " + inQuotes(text) + " does not parse: give " +
                    (form == DateForm::Day ? "M,D,YYYY" : "M,D,YYYY or M,D,YYYY,HH.MM (UT) or now"));
   }
-  if (!(*year >= kFirstYear && *year <= kLastYear)) return refused("the year of " + inQuotes(text) + " is outside 1 to 9999");
+  if (!(*year >= kFirstYear && *year <= kLastYear)) {
+    return refused("the year of " + inQuotes(text) + " is outside 1 to 9999");
+  }
   const bool inRange = *month >= 1 && *month <= 12 && *day >= 1 && *day <= 31;
   if (!inRange || !isCalendarDate(static_cast<int>(*month), static_cast<int>(*day), static_cast<int>(*year))) {
     return refused(inQuotes(text) + " is not a calendar date (month first: M,D,YYYY)");

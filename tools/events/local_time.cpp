@@ -43,7 +43,9 @@ std::string zoneName() {
     const std::string_view path(target, static_cast<std::size_t>(length));
     constexpr std::string_view kZones = "zoneinfo/";
     const std::size_t at = path.rfind(kZones);
-    if (at != std::string_view::npos && at + kZones.size() < path.size()) return printable(path.substr(at + kZones.size()));
+    if (at != std::string_view::npos && at + kZones.size() < path.size()) {
+      return printable(path.substr(at + kZones.size()));
+    }
   }
   return "the computer's time zone";
 }

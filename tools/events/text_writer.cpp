@@ -45,7 +45,8 @@ std::vector<ZoneOffset> zonesShown(const Rows& rows, const TableSpan& span) {
     if (!span.local) break;
     const ZoneOffset shown = shownTime(row.centuries, span, Calendar::Program).zone;
     bool known = false;
-    for (const ZoneOffset& zone : zones) known = known || (zone.seconds == shown.seconds && zone.abbreviation == shown.abbreviation);
+    for (const ZoneOffset& zone : zones)
+      known = known || (zone.seconds == shown.seconds && zone.abbreviation == shown.abbreviation);
     if (!known) zones.push_back(shown);
   }
   if (zones.empty()) zones.push_back(shownTime(span.from, span, Calendar::Program).zone);
@@ -138,7 +139,8 @@ std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutu
   std::size_t zoneWidth = 4;
   for (const ZoneOffset& zone : zones) zoneWidth = std::max(zoneWidth, zone.abbreviation.size());
   out += "Date        ";
-  out += zoneColumn ? padded("Time", kTimeColumn) + padded("Zone", zoneWidth + 2) : padded(zones.front().abbreviation, kTimeColumn);
+  out += zoneColumn ? padded("Time", kTimeColumn) + padded("Zone", zoneWidth + 2)
+                    : padded(zones.front().abbreviation, kTimeColumn);
   out += span.haveSite ? "Jup alt  Event\n" : "Event\n";
 
   double night = std::nan("");
