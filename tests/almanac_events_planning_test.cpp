@@ -177,8 +177,10 @@ TEST_F(EventsTool, LocalTimesFollowTheZoneAcrossItsChange) {
         if (line.starts_with("DTSTART:")) starts[k].push_back(line);
     EXPECT_EQ(starts[0], starts[1]) << c.zone;
     if (c.before != 0) {
-      EXPECT_NE(unfolded(icsLocal.out).find(" " + std::string(c.names).substr(0, 3) + "\\, "), std::string::npos)
-          << c.zone;  // "At 06:05:33 CET\, observable.
+      std::string winter(1, ' ');  // "At 06:05:33 CET\, observable."
+      winter.append(c.names, 3);
+      winter += "\\, ";
+      EXPECT_NE(unfolded(icsLocal.out).find(winter), std::string::npos) << c.zone;
     }
   }
   EXPECT_GT(compared, 30);
