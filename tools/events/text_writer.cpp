@@ -20,6 +20,9 @@ constexpr double kReformCenturies = (2299160.5 - constants::kJ2000) / constants:
 constexpr std::size_t kReasonAfterPhrase = 44;
 // The width of the time column and its title ("UT", a zone's abbreviation).
 constexpr std::size_t kTimeColumn = 10;
+// What a line of the table takes, at the most on average: without and with a site.
+constexpr std::size_t kLineBytes = 64;
+constexpr std::size_t kSiteLineBytes = 112;
 
 // A line of the table: an event of the almanac or a mutual event (at its
 // first contact), at its instant in centuries.
@@ -134,6 +137,9 @@ std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutu
   const std::vector<ZoneOffset> zones = zonesShown(rows, span);
 
   std::string out = heading(rows, zones, span) + "\n";
+  // A little more than a century's lines take on average (59 bytes, 107 with
+  // a site and its nights), so the text is not copied as it grows.
+  out.reserve(out.size() + rows.size() * (span.haveSite ? kSiteLineBytes : kLineBytes));
   // One zone is the time column's title; with more, each line names its own.
   const bool zoneColumn = zones.size() > 1;
   std::size_t zoneWidth = 4;
