@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config git
   libsdl2-dev libx11-dev libpng-dev liberfa-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev python3-icalendar
+  clang libclang-rt-dev python3-icalendar tzdata
   xvfb xdotool x11-apps x11-utils imagemagick
   emscripten chromium nodejs
   mandoc dpkg-dev file lintian

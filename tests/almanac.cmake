@@ -9,7 +9,8 @@ galilean_test(almanac_animation_tests
   SOURCES almanac_agreement_test.cpp almanac_worked_cases_test.cpp
   LIBS galilean_almanac galilean_control)
 galilean_test(almanac_events_tool_test
-  SOURCES almanac_events_tool_test.cpp
+  SOURCES almanac_events_tool_test.cpp almanac_events_options_test.cpp almanac_events_limits_test.cpp
+          almanac_events_planning_test.cpp
   LIBS galilean_events_tools)
 target_compile_definitions(almanac_events_tool_test PRIVATE
   GALILEAN_EVENTS_PROGRAM="$<TARGET_FILE:galilean-events>")

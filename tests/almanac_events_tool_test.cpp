@@ -3,75 +3,19 @@
 // input, each with one message and its status, and nothing on standard output.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "almanac_events_tool_support.h"
 #include "configuration/configuration.h"
 #include "console/console.h"
-#include "console/console_harness.h"
-#include "events_options.h"
+#include "field_texts.h"
 
 namespace galilean::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class EventsTool : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "galilean-events-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    writeGrs("88\n");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-    resetConsole();
-  }
-  void writeGrs(const std::string& contents) const { std::ofstream(folder_ / "GRS.TXT", std::ios::binary) << contents; }
-  void removeGrs() const { fs::remove(folder_ / "GRS.TXT"); }
-
-  ToolRun run(const std::string& arguments) const {
-    const std::string command = std::string("'") + GALILEAN_EVENTS_PROGRAM + "' --dir '" + folder_.string() + "' " +
-                                arguments + " >'" + (folder_ / "out").string() + "' 2>'" +
-                                (folder_ / "err").string() + "'";
-    ToolRun result;
-    const int raw = std::system(command.c_str());
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = slurp(folder_ / "out");
-    result.err = slurp(folder_ / "err");
-    return result;
-  }
-  fs::path folder_;
-};
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> all;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) all.push_back(line);
-  return all;
-}
 
 TEST_F(EventsTool, CsvRowsAreWellFormedSortedAndPaired) {
   // The phenomena and the Red Spot (the mutual events have their own test).
@@ -151,6 +95,9 @@ TEST_F(EventsTool, GrsOptionalFields) {
   const ToolRun still = run(arguments);
   writeGrs("88\n1.2\n11,1,2026\n");
   const ToolRun drifting = run(arguments);
+  writeGrs("\xEF\xBB\xBF 88 , 1.2,11, 1 ,2026\r\n");  // a byte-order mark, blanks and CR LF
+  const ToolRun marked = run(arguments);
+  EXPECT_EQ(marked.out, drifting.out) << marked.err;
   ASSERT_EQ(plain.status, 0);
   ASSERT_EQ(still.status, 0);
   ASSERT_EQ(drifting.status, 0) << drifting.err;
@@ -213,6 +160,9 @@ TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
       {"--from 12,23,2026", "88,1.2\n", 2, "the drift needs the date"},
       {"--from 12,23,2026", "88,fast,11,1,2026\n", 2, "the drift \"fast\" is not a number"},
       {"--from 12,23,2026", "88,1.2,11,31,2026\n", 2, "the date of the measurement"},
+      {"--from 12,23,2026", "88,0x1,11,1,2026\n", 2, "the drift \"0x1\" is not a number"},
+      {"--from 12,23,2026", "88,1.2,0xB,1,2026\n", 2, "the date \"0xB,1,2026\" does not parse: give M,D,YYYY"},
+      {"--from 12,23,2026", "88,1.2,11,1,2026,12.00\n", 0, ""},
   };
   for (const Case& c : cases) {
     if (c.grs == "-") {
@@ -222,6 +172,10 @@ TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
     }
     const ToolRun result = run(c.arguments);
     EXPECT_EQ(result.status, c.status) << c.arguments << " / " << c.grs;
+    if (c.status == 0) {  // a field after the date is ignored
+      EXPECT_TRUE(result.err.empty()) << result.err;
+      continue;
+    }
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.arguments << ": " << result.err;
     // The message, and the usage line after a bad command line.
     EXPECT_EQ(lines(result.err).size(), c.status == 2 && c.grs.empty() ? 2u : 1u) << result.err;
@@ -338,14 +292,13 @@ TEST(EventsDates, ParseInTheMainProgramsOrder) {
       {"10,15,1582", 2299160.5},
   };
   for (const Case& c : cases) {
-    double centuries = 0;
-    std::string problem;
-    ASSERT_TRUE(events::parseDate(c.text, centuries, problem)) << c.text << ": " << problem;
-    EXPECT_NEAR(centuries * 36525 + 2451545, c.julianDay, 1e-8) << c.text;
+    const events::Parsed<double> date = events::parseDate(c.text, events::DateForm::DayOrTime);
+    ASSERT_TRUE(date.value) << c.text << ": " << date.problem;
+    EXPECT_NEAR(*date.value * 36525 + 2451545, c.julianDay, 1e-8) << c.text;
   }
-  double centuries = 0;
-  std::string problem;
-  EXPECT_FALSE(events::parseDate("10,10,1582", centuries, problem));  // the days the Gregorian reform dropped
+  // The days the Gregorian reform dropped; a time where only a day is taken.
+  EXPECT_FALSE(events::parseDate("10,10,1582", events::DateForm::DayOrTime).value);
+  EXPECT_FALSE(events::parseDate("12,23,2026,21.30", events::DateForm::Day).value);
 }
 
 }  // namespace

@@ -79,5 +79,36 @@ TEST(AlmanacVisibility, SiteSky) {
                    altitude(jupiterDirection(computeOrbits(midnight)), theta, tropic.latitude, 0));
 }
 
+// What counts as observable is the site's: Jupiter higher than its lowest
+// altitude, the Sun no higher than its highest. The defaults are the horizon
+// and 6 degrees down, the depression's altitude exactly the default's.
+TEST(AlmanacVisibility, TheSitesLimits) {
+  EXPECT_EQ(Site{}.lowestJupiterAltitude, 0);
+  EXPECT_EQ(Site{}.highestSunAltitude, kDarkSunAltitude);
+  EXPECT_EQ(sunAltitudeOfDepression(6), kDarkSunAltitude);
+  EXPECT_NEAR(sunAltitudeOfDepression(18) / kDegree, -18, 1e-12);
+  const DesignTheory theory;
+  const double t = centuriesOf(2461397.5 + 5.0 / 24);  // 2026 December 23, 5 h UT: Jupiter 47 degrees up at 52 N
+  Site site;
+  site.latitude = 52 * kDegree;
+  site.eastLongitude = 4.9 * kDegree;
+  const SiteSky sky = siteSky(theory.skyDirections(t), t, site);
+  ASSERT_TRUE(sky.observable);
+  struct Case {
+    double lowestJupiter;  // degrees relative to Jupiter's altitude then
+    double highestSun;     // degrees relative to the Sun's
+    bool observable;
+  };
+  // Jupiter exactly at its limit is not higher; the Sun exactly at its limit is no higher.
+  const Case cases[] = {{-0.1, 0.1, true}, {0.1, 0.1, false}, {-0.1, -0.1, false}, {0, 1, false}, {-0.1, 0, true}};
+  for (const Case& c : cases) {
+    Site limited = site;
+    limited.lowestJupiterAltitude = sky.jupiterAltitude + c.lowestJupiter * kDegree;
+    limited.highestSunAltitude = sky.sunAltitude + c.highestSun * kDegree;
+    EXPECT_EQ(siteSky(theory.skyDirections(t), t, limited).observable, c.observable)
+        << c.lowestJupiter << " " << c.highestSun;
+  }
+}
+
 }  // namespace
 }  // namespace galilean::test

@@ -202,5 +202,65 @@ TEST(AlmanacWorkedCases, RedSpotDrift) {
   }
 }
 
+// At the fastest drift allowed, either way, and with the measurement at the
+// other end of the years the almanac lists (so the spot has moved by
+// millions of degrees), the search finds what a plain scan finds: every
+// rising zero of GRS Delta, stepped a minute at a time and bisected.
+TEST(AlmanacWorkedCases, RedSpotAtTheDriftBoundAgreesWithAScan) {
+  const DesignTheory theory;
+  struct Case {
+    double from;      // JD
+    double measured;  // JD
+    double drift;     // degrees per 30 days
+  };
+  const Case cases[] = {
+      {2461376.5, 2461345.5, kMaxSpotDriftDegreesPer30Days},
+      {2461376.5, 2461345.5, -kMaxSpotDriftDegreesPer30Days},
+      {5373470.5, 1721425.5, kMaxSpotDriftDegreesPer30Days},
+      {1721430.5, 5373480.5, -kMaxSpotDriftDegreesPer30Days},
+  };
+  int compared = 0;
+  for (const Case& c : cases) {
+    RedSpot spot;
+    spot.longitude = 88 * constants::kDegToRad;
+    spot.driftPerDay = c.drift / 30 * constants::kDegToRad;
+    spot.measuredCenturies = centuriesOf(c.measured);
+    ASSERT_EQ(spot.driftPerDay, c.drift < 0 ? -kMaxSpotDriftPerDay : kMaxSpotDriftPerDay);
+    const double from = centuriesOf(c.from);
+    const double to = from + 10 * kDay;
+    const std::vector<double> found = findRedSpotTransits(theory, spot, from, to);
+    auto offset = [&](double t) { return redSpotOffset(theory.centralMeridian(t), spot, t); };
+    std::vector<double> scanned;
+    const double step = 60 * kSecond;
+    for (double t = from; t < to; t += step) {
+      const double a = offset(t);
+      const double b = offset(t + step);
+      if (!(a < 0 && b >= 0 && b - a < 1)) continue;  // a rising zero, not the wrap at half a turn
+      double low = t;
+      double high = t + step;
+      while (high - low > 1e-4 * kSecond) {
+        const double middle = 0.5 * (low + high);
+        (offset(middle) < 0 ? low : high) = middle;
+      }
+      if (low < to) scanned.push_back(low);
+    }
+    ASSERT_EQ(found.size(), scanned.size()) << c.from << " drift " << c.drift;
+    ASSERT_GE(found.size(), 24u);  // 10 days at 2.42 turns a day
+    ASSERT_LE(found.size(), 25u);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i], scanned[i], 0.01 * kSecond) << c.from << " drift " << c.drift << " transit " << i;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 4 * 24);
+
+  // Beyond the bound, or not a number, nothing is searched.
+  for (const double drift : {kMaxSpotDriftPerDay * 1.0000001, -1e8 * constants::kDegToRad, double(NAN)}) {
+    RedSpot spot;
+    spot.driftPerDay = drift;
+    EXPECT_TRUE(findRedSpotTransits(theory, spot, centuriesOf(2461376.5), centuriesOf(2461386.5)).empty()) << drift;
+  }
+}
+
 }  // namespace
 }  // namespace galilean::test

@@ -2,6 +2,7 @@
 // nothing, unwritable outputs end with status 2 and leave no partial file,
 // and the program's own endings keep their messages and statuses.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,11 @@ TEST(SessionsBadInput, HelpDescribesTheCommandLineAndEveryScriptLine) {
                            "  png FILE", "  text FILE", "  state FILE", "<ESC>", "<F1>..<F12>", "<PGDN>", "<DEL>",
                            "comment", "--now M,D,YYYY,HH.MMSS", "Exit status", "  2  ", "standard input"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << "missing " << text;
+  }
+  // A help text that cannot be written is no success.
+  if (::access("/dev/full", W_OK) == 0) {
+    const int raw = std::system((quoted(GALILEAN_HEADLESS_PROGRAM) + " --help >/dev/full 2>/dev/null").c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
   }
 }
 

@@ -53,7 +53,8 @@ struct Almanac {
 //    and marked with what hides them.
 // 2. With a site, every event also carries the altitudes of Jupiter and the
 //    Sun there, and is observable only when it can be seen from the Earth,
-//    Jupiter is above the horizon and the Sun at least 6 degrees below it.
+//    Jupiter stands above the site's lowest altitude (the horizon) and the
+//    Sun at or below its highest (6 degrees below the horizon).
 // 3. Defined for the theories almanac.cpp names.
 template <class Theory>
   requires MoonTheory<Theory> && MeridianTheory<Theory> && SkyTheory<Theory>

@@ -27,6 +27,23 @@ double redSpotLongitude(const RedSpot& spot, double centuries);
 // a spot at 0 or 360 degrees crosses zero like any other.
 double redSpotOffset(double centralMeridian, const RedSpot& spot, double centuries);
 
+// The fastest drift of the spot that the transit search is made for, and
+// that galilean-events takes from GRS.TXT: 30 degrees per 30 days.
+//
+// Notes
+// 1. The Red Spot's System II longitude has moved by a few degrees a month
+//    at most in the record: Simon et al. (2018, AJ 155, 151) measure its
+//    westward drift in System III at 0.26 degrees a day in the 1980s and
+//    0.36 today, and System III turns 0.266 degrees a day faster than
+//    System II (870.536 against 870.270), so in System II the drift has
+//    stayed within about 0.1 degree a day, 3 degrees a month. The bound
+//    is ten times that, so no measured drift is refused.
+// 2. Within it the offset (meridian minus spot) always grows at 869 to 871
+//    degrees a day, so every crossing is a simple root one turn after the
+//    last (findRedSpotTransits).
+inline constexpr double kMaxSpotDriftDegreesPer30Days = 30;
+inline constexpr double kMaxSpotDriftPerDay = kMaxSpotDriftDegreesPer30Days / 30 * constants::kDegToRad;
+
 namespace red_spot_search {
 // A first step for estimating the rate of the central meridian: 0.001 day.
 inline constexpr double kRateStep = 0.001 * kDayToCenturies;
@@ -43,11 +60,14 @@ inline constexpr int kMaxCrossings = 100000000;
 // centuries, where the spot stands on the theory's central meridian:
 // redSpotOffset crosses zero, rising, as Jupiter turns. Secant steps on the
 // offset from one crossing to the next, each to better than 0.01 s.
+//
+// Made for a spot drifting by at most kMaxSpotDriftPerDay either way; a
+// faster one (or a drift that is not a number) gives no transits.
 template <MeridianTheory Theory>
 std::vector<double> findRedSpotTransits(const Theory& theory, const RedSpot& spot, double from, double to) {
   using namespace red_spot_search;
   std::vector<double> found;
-  if (!(to > from)) return found;
+  if (!(to > from) || !(std::fabs(spot.driftPerDay) <= kMaxSpotDriftPerDay)) return found;
   auto offsetAt = [&](double t) { return redSpotOffset(theory.centralMeridian(t), spot, t); };
   const double turn = constants::kTwoPi;
   // Unwrapped offset near `near`.

@@ -32,7 +32,7 @@ SiteSky siteSky(const SkyDirections& directions, double centuries, const Site& s
   SiteSky sky;
   sky.jupiterAltitude = altitude(directions.jupiter, theta, site.latitude, site.eastLongitude);
   sky.sunAltitude = altitude(directions.sun, theta, site.latitude, site.eastLongitude);
-  sky.observable = sky.jupiterAltitude > 0 && sky.sunAltitude <= kDarkSunAltitude;
+  sky.observable = sky.jupiterAltitude > site.lowestJupiterAltitude && sky.sunAltitude <= site.highestSunAltitude;
   return sky;
 }
 

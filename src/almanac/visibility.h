@@ -23,21 +23,30 @@ double greenwichMeanSiderealTime(double julianDay);
 // sin h = sin phi sin dec + cos phi cos dec cos H, H = theta + L - ra.
 double altitude(const SkyDirection& direction, double siderealTime, double latitude, double eastLongitude);
 
-// A place of observation, radians, east longitude positive.
+// sunAltitudeOfDepression: the Sun's altitude, radians, when it stands
+// `degrees` below the horizon: 6 when civil twilight ends, 12 nautical, 18
+// astronomical.
+constexpr double sunAltitudeOfDepression(double degrees) { return -degrees / 180 * 3.141592653589793; }
+
+// By default the Sun must be this far below the horizon (civil twilight
+// ended), radians.
+inline constexpr double kDarkSunAltitude = sunAltitudeOfDepression(6.0);
+
+// A place of observation, radians, east longitude positive, and what counts
+// as observable there.
 struct Site {
   double latitude = 0;
   double eastLongitude = 0;
+  double lowestJupiterAltitude = 0;           // Jupiter must stand higher than this
+  double highestSunAltitude = kDarkSunAltitude;  // and the Sun at or below this
 };
 
 // How Jupiter stands for a site at one instant.
 struct SiteSky {
   double jupiterAltitude = 0;  // radians
   double sunAltitude = 0;      // radians
-  bool observable = false;     // Jupiter above the horizon, the Sun at least 6 degrees below it
+  bool observable = false;     // Jupiter above the site's lowest altitude, the Sun at or below its highest
 };
-
-// The Sun must be this far below the horizon (civil twilight ended), radians.
-inline constexpr double kDarkSunAltitude = -6.0 / 180 * 3.141592653589793;
 
 // siteSky: the sky of `site` at centuries T (UT), with the geocentric
 // directions of the Sun and Jupiter at T.

@@ -45,15 +45,20 @@ void readObjectiveFocalLength(ProgramState& state) {
 // GRS.TXT: degrees to radians with the stored kDegToRad. 0 to 360 degrees are
 // kept, both ends included (360 x kDegToRad is exactly kTwoPi); below 0, above
 // 360 or not a number gives 77 degrees.
-double readGrsLongitude() {
-  openText("GRS.TXT");
-  if (programEnding()) return 0;
-  double longitude = readReal() * constants::kDegToRad;
-  if (programEnding()) return 0;
-  closeAll();
+double grsLongitudeFromDegrees(double degrees) {
+  double longitude = degrees * constants::kDegToRad;
   if (!(longitude >= 0)) longitude = constants::kDefaultGrsLongitude;
   if (longitude > 2 * constants::kPi) longitude = constants::kDefaultGrsLongitude;
   return longitude;
+}
+
+double readGrsLongitude() {
+  openText("GRS.TXT");
+  if (programEnding()) return 0;
+  const double degrees = readReal();
+  if (programEnding()) return 0;
+  closeAll();
+  return grsLongitudeFromDegrees(degrees);
 }
 
 void readConfiguration(ProgramState& state) {

@@ -15,8 +15,14 @@ void readConfiguration(ProgramState& state);
 
 // GRS.TXT's first field, the spot's longitude in radians with its limits (77
 // degrees for a value below 0, above 360 or not a number). A missing or empty
-// file is fatal; the result is then 0. galilean-events reads the file's
-// further fields itself.
+// file is fatal; the result is then 0. galilean-events reads the file itself,
+// its first field by the same rule (grsLongitudeFromDegrees) and the fields
+// after it.
 double readGrsLongitude();
+
+// grsLongitudeFromDegrees: the longitude that GRS.TXT's first field, read as
+// the number `degrees`, gives: radians, 0 to 2 pi both included, 77 degrees
+// for a value below 0, above 360 or not a number.
+double grsLongitudeFromDegrees(double degrees);
 
 }  // namespace galilean

@@ -177,24 +177,32 @@ bool nextField(std::string& field) {
 
 }  // namespace
 
-void openText(std::string_view fileName) {
-  closeAll();
-  if (programEnding()) return;
-  OpenTextFile& file = openFile();
-  file.name.assign(fileName);
+std::optional<TextFieldReader> readTextFile(std::string_view fileName, std::string& contents) {
+  contents.clear();
+  if (programEnding()) return std::nullopt;
+  const std::string name(fileName);
   const char* reason = "";
   bool missing = false;
-  if (!readWholeFile(file.name, file.contents, reason, missing)) {
+  if (!readWholeFile(name, contents, reason, missing)) {
     if (missing) {
-      fatalFileError("File not found", file.name);
+      fatalFileError("File not found", name);
     } else {
-      fatalFileError("Cannot read " + file.name, reason);  // "Cannot read NAME: REASON"
+      fatalFileError("Cannot read " + name, reason);  // "Cannot read NAME: REASON"
     }
-    return;
+    return std::nullopt;
   }
   // A UTF-8 byte-order mark, as some editors write, is not part of the first field.
-  const std::size_t start = std::string_view(file.contents).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  file.reader = TextFieldReader{file.contents, start};
+  const std::size_t start = std::string_view(contents).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  return TextFieldReader{contents, start};
+}
+
+void openText(std::string_view fileName) {
+  closeAll();
+  OpenTextFile& file = openFile();
+  file.name.assign(fileName);
+  const std::optional<TextFieldReader> reader = readTextFile(fileName, file.contents);
+  if (!reader) return;
+  file.reader = *reader;
   file.open = true;
 }
 

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,13 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{1} << 20;
 // named pipe would wait for a writer) and must be a regular file before
 // anything is read.
 [[nodiscard]] bool readWholeFile(const std::string& name, std::string& contents, const char*& reason, bool& missing);
+
+// readTextFile: the named file read whole into `contents` as openText reads
+// it, for a caller that takes the fields itself (galilean-events reads
+// GRS.TXT's optional fields after the first): a reader over its fields,
+// starting after a UTF-8 byte-order mark. A file that cannot be read gives
+// openText's fatal error ("File not found: NAME", "Cannot read NAME:
+// REASON") and nothing; so does a program already ending, without a message.
+[[nodiscard]] std::optional<TextFieldReader> readTextFile(std::string_view fileName, std::string& contents);
 
 }  // namespace galilean

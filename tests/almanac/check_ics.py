@@ -5,9 +5,13 @@ Usage: check_ics.py GALILEAN_EVENTS SAMPLE_FOLDER
 
 Runs the program for a month from the sample folder in both iCalendar and
 CSV forms and checks that the calendar parses, that it holds one event per
-phenomenon, mutual event and Red Spot transit of the CSV table, each with a unique UID,
-a DTSTAMP and a start (and an end after it for the phenomena). Exits 77 (the
-test is skipped) when the icalendar module is missing, except under CI=true.
+phenomenon, mutual event and Red Spot transit of the CSV table, each with a
+unique UID, a DTSTAMP and a start (and an end after it for the phenomena).
+Then the limits: Red Spot transits across the Gregorian reform of 1582 stay
+one turn apart (every date is proleptic Gregorian), the last day of 9999
+parses, a span without events is a calendar with a component, and a night's
+plan parses. Exits 77 (the test is skipped) when the icalendar module is
+missing, except under CI=true.
 """
 import csv
 import datetime
@@ -58,4 +62,37 @@ for event, row in zip(sorted(events, key=lambda e: (e["DTSTART"].dt, str(e["SUMM
         end = event["DTEND"].dt
         assert end > start and end - start < datetime.timedelta(hours=6), (start, end)
     assert str(event["DESCRIPTION"]).startswith(("Begins ", "At ")), event["DESCRIPTION"]
-print(f"{len(events)} events parsed")
+
+
+def calendar_of(*arguments):
+    """The program's iCalendar output for the sample folder, parsed."""
+    text = subprocess.run([program, "--dir", folder, "--format", "ics", *arguments], check=True,
+                          capture_output=True).stdout
+    return icalendar.Calendar.from_ical(text)
+
+
+# Across the reform: the transits, in the proleptic Gregorian calendar, are
+# one turn of Jupiter apart (9 h 55 min), not ten days.
+reform = sorted(e["DTSTART"].dt for e in calendar_of("--from", "10,1,1582", "--days", "10", "--kind", "spot").walk("VEVENT"))
+assert len(reform) >= 24, f"{len(reform)} transits in 10 days"
+gaps = [b - a for a, b in zip(reform, reform[1:])]
+assert all(datetime.timedelta(hours=9, minutes=54) < g < datetime.timedelta(hours=9, minutes=58) for g in gaps), gaps
+assert reform[0].year == 1582 and reform[0].month == 10 and reform[0].day == 11, reform[0]
+
+# The end of the years: every date of 9999, none after.
+last = [e["DTSTART"].dt for e in calendar_of("--from", "12,31,9999", "--days", "36525").walk("VEVENT")]
+assert last and all(t.year == 9999 for t in last), last
+
+# Nothing in the span: still one component, a journal entry saying so.
+empty = calendar_of("--from", "12,23,2026", "--days", "1e-9")
+assert empty.subcomponents, "a calendar without a component"
+journals = list(empty.walk("VJOURNAL"))
+assert len(journals) == 1 and str(journals[0]["SUMMARY"]).startswith("No events"), journals
+# A night's plan: only what can be seen, local times in the descriptions; the
+# start and end stay UTC.
+plan = list(calendar_of("--from", "12,20,2026", "--days", "7", "--site", "52,4.9", "--observable",
+                        "--min-altitude", "15", "--twilight", "12", "--local").walk("VEVENT"))
+assert plan and all(e["DTSTART"].dt.utcoffset() == datetime.timedelta(0) for e in plan), plan
+assert all(", observable." in str(e["DESCRIPTION"]) for e in plan), [str(e["DESCRIPTION"]) for e in plan]
+
+print(f"{len(events)} events parsed; {len(plan)} in a week's plan; {len(reform)} transits across the reform, {len(last)} events of 9999-12-31")

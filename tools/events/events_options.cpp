@@ -1,293 +1,242 @@
+// The options of galilean-events, one row of the table each: its name, the
+// placeholder of its value, and the rule that reads the value.
 #include "events_options.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
+#include <iterator>
 #include <string_view>
-#include <vector>
+#include <utility>
 
-#include "calendar/clock_numbers.h"
-#include "utc_text.h"
+#include "console/message_text.h"
+#include "field_texts.h"
 
 namespace galilean::events {
 
-const char* const kHelpText = R"(Usage: galilean-events [--dir DIR] [--from DATE] [--days N] [--moon NAMES]
-                       [--kind KINDS] [--format text|csv|ics] [--site LAT,LON]
-       galilean-events --help
-
-Lists the phenomena of Jupiter's four large moons (occultations, transits,
-eclipses, shadow transits) and the Great Red Spot's transits of the central
-meridian for a span of days, in UT to the second, from the same theory that
-Galilean animates, and the moons' mutual events. Every instant uses the full
-ephemeris at that instant.
-
-  --dir DIR       the folder with GRS.TXT (default: the current folder)
-  --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UT, the
-                  time as a clock number: 21.3 is 21 h 30 min), or now (the
-                  default, from the computer's clock)
-  --days N        the length of the span in days, above 0 and at most 36525
-                  (default 7)
-  --moon NAMES    the moons, separated by commas: io, europa, ganymede,
-                  callisto, or all (default)
-  --kind KINDS    the kinds, separated by commas: occultation, transit,
-                  eclipse, shadow (shadow transit), spot (the Red Spot on
-                  the central meridian), mutual (the moons' mutual events),
-                  or all (default)
-  --format F      text (default): a table for the eyepiece; csv: the header
-                  utc,body,event,edge,observable (and altitude with --site),
-                  with mutual events also maximum,end,penumbra_begins,
-                  penumbra_end,drop,drop_mag,distance_km,distance_ratio,
-                  kind_detail; ics: an iCalendar file, one event per
-                  phenomenon, per mutual event and per Red Spot transit
-  --site LAT,LON  the observer's latitude and east longitude in degrees (west
-                  negative): each event is then observable only with Jupiter
-                  above the horizon and the Sun at least 6 degrees below it,
-                  and Jupiter's altitude is given
-
-A phenomenon in progress at the start of the span is listed with its real
-start, and one in progress at its end with its real end. An eclipse that
-begins or ends while the moon is behind Jupiter (and a disappearance behind
-Jupiter while the moon is eclipsed) is listed, marked as not observable.
-
-Mutual events ("Europa occults Io", "Ganymede eclipses Callisto", seasons
-every six years) come from the modern ephemeris (the L1.2 moons) and are
-listed at their first contact, with the maximum (the least distance of the
-centres), the last contact (for an eclipse, of the umbra), the drop in the two
-moons' combined light at the maximum in magnitudes, and the kind: partial,
-annular, total or penumbral (the penumbra's contacts then). An event involving
-a moon given with --moon is listed; one whose dimmed moon is behind Jupiter or
-in its shadow is marked not observable, and with --site the sky is that of
-the maximum.
-
-GRS.TXT holds the Red Spot's System II longitude in degrees, and may hold two
-more fields: its drift in degrees per 30 days and the date of the
-measurement, M,D,YYYY (for example 88,1.2,11,1,2026).
-
-Exit status: 0 the table was written; 1 GRS.TXT is missing or short (File not
-found / Input past end of file); 2 a bad option or a bad field of GRS.TXT.
-Output goes to standard output only, and only when it is complete.
-)";
-
 namespace {
 
-std::vector<std::string> splitCommas(std::string_view text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    parts.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return parts;
-}
+// The words --moon and --kind take, by moon number and by toIndex(Kind);
+// after the almanac's kinds, the moons' mutual events.
+constexpr std::string_view kMoonNames[] = {"io", "europa", "ganymede", "callisto"};
+constexpr std::string_view kKindNames[] = {"occultation", "transit", "eclipse", "shadow", "spot", "mutual"};
+static_assert(std::size(kMoonNames) == kMoons && std::size(kKindNames) == kKinds + 1);
 
-std::string lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+struct FormatName {
+  std::string_view name;
+  Format format;
+};
+constexpr FormatName kFormatNames[] = {{"text", Format::Text}, {"csv", Format::Csv}, {"ics", Format::Ics}};
 
-// A whole field that is a finite decimal number (no blanks, nothing after it).
-bool numberField(const std::string& text, double& value) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(value);
-}
+inline constexpr double kHighestAltitude = 90;   // degrees: --min-altitude below the zenith
+inline constexpr double kDeepestTwilight = 18;   // degrees: the Sun no darker below astronomical twilight
+inline constexpr double kLowestLatitude = -90;   // degrees
+inline constexpr double kHighestLatitude = 90;
+inline constexpr double kLowestLongitude = -180;  // west longitudes may also be given east, up to 360
+inline constexpr double kHighestLongitude = 360;
 
-bool wholeNumberField(const std::string& text, double& value) {
-  return numberField(text, value) && value == std::floor(value);
-}
+using Reading = Parsed<EventsOptions>;
 
-bool leapYear(double year, bool gregorian) {
-  const long y = static_cast<long>(year);
-  if (!gregorian) return y % 4 == 0;
-  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysInMonth(double month, double year) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int m = static_cast<int>(month);
-  if (m == 2 && leapYear(year, year > 1582)) return 29;
-  return kDays[m - 1];
-}
-
-// "HH.MM": hours 0 to 23, then optionally a point and one or two digits of
-// minutes (0 to 59; one digit is tens, as the start dialogue reads 21.3).
-bool clockField(const std::string& text, double& clock) {
-  const std::size_t point = text.find('.');
-  const std::string hours = text.substr(0, point);
-  const std::string minutes = point == std::string::npos ? "" : text.substr(point + 1);
-  auto digits = [](const std::string& s) {
-    for (char c : s)
-      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-  };
-  if (hours.empty() || hours.size() > 2 || !digits(hours) || minutes.size() > 2 || !digits(minutes)) return false;
-  if (point != std::string::npos && minutes.empty()) return false;
-  const int h = std::atoi(hours.c_str());
-  const int m = minutes.empty() ? 0 : std::atoi((minutes + std::string(2 - minutes.size(), '0')).c_str());
-  if (h > 23 || m > 59) return false;
-  clock = h + m / 100.0;
-  return true;
-}
-
-// A comma-separated choice among `names` (or all), in either case: sets
-// `chosen` for the names given and clears the rest.
+// A comma-separated choice among `names`, or all, in either case: true for
+// the names given, false for the rest.
 template <std::size_t N>
-bool chooseNames(const std::string& value, const std::array<const char*, N>& names, std::array<bool, N>& chosen,
-                 const char* what, std::string& problem) {
-  chosen.fill(false);
-  for (const std::string& name : splitCommas(lowered(value))) {
+Parsed<std::array<bool, N>> chooseNames(std::string_view value, const std::string_view (&names)[N],
+                                        std::string_view what) {
+  std::array<bool, N> chosen{};
+  const std::string words = lowered(value);
+  for (const std::string_view word : splitCommas(words)) {
     bool known = false;
     for (std::size_t k = 0; k < N; ++k)
-      if (name == names[k] || name == "all") chosen[k] = known = true;
+      if (word == names[k] || word == "all") chosen[k] = known = true;
     if (!known) {
       std::string list;
-      for (const char* n : names) list += std::string(n) + ", ";
-      problem = std::string("unknown ") + what + " \"" + name + "\" (" + list + "or all)";
-      return false;
+      for (const std::string_view name : names) list += std::string(name) + ", ";
+      return refused("unknown " + std::string(what) + " " + inQuotes(word) + " (" + list + "or all)");
     }
   }
-  return true;
+  return accepted(chosen);
 }
 
-bool takeValue(int argc, const char* const* argv, int& i, std::string_view name, std::string& value,
-               std::string& problem) {
-  const std::string_view argument = argv[i];
-  if (argument.size() > name.size() && argument[name.size()] == '=') {
-    value = std::string(argument.substr(name.size() + 1));
-    return true;
+// The readers of the table. A flag sets its field; a value is parsed by its
+// own rule into its field, or refused with that rule's problem.
+template <bool EventsOptions::*Field>
+Reading setFlag(std::string_view, EventsOptions options) {
+  options.*Field = true;
+  return accepted(std::move(options));
+}
+
+template <auto Field, auto Parse>
+Reading setField(std::string_view value, EventsOptions options) {
+  auto parsed = Parse(value);
+  if (!parsed.value) return refused(std::move(parsed.problem));
+  options.*Field = std::move(*parsed.value);
+  return accepted(std::move(options));
+}
+
+Parsed<std::string> parseFolder(std::string_view value) {
+  if (value.empty()) return refused("--dir needs a folder");
+  return accepted(std::string(value));
+}
+
+Reading readFrom(std::string_view value, EventsOptions options) {
+  if (lowered(value) == "now") {
+    options.fromNow = true;
+    return accepted(std::move(options));
   }
-  if (i + 1 >= argc) {
-    problem = std::string(name) + " needs a value";
-    return false;
+  Parsed<double> from = parseDate(value, DateForm::DayOrTime);
+  if (!from.value) return refused(std::move(from.problem));
+  options.fromNow = false;
+  options.fromCenturies = *from.value;
+  return accepted(std::move(options));
+}
+
+Parsed<double> parseDays(std::string_view value) {
+  const std::optional<double> days = numberValue(value);
+  if (!days) return refused("--days " + inQuotes(value) + " is not a number");
+  if (!(*days > 0) || *days > kMaxDays) {
+    return refused("--days " + printable(value) + " is outside the span allowed (above 0, at most 36525 days)");
   }
-  value = argv[++i];
-  return true;
+  return accepted(*days);
+}
+
+Parsed<std::array<bool, kMoons>> parseMoons(std::string_view value) { return chooseNames(value, kMoonNames, "moon"); }
+Reading readKinds(std::string_view value, EventsOptions options) {
+  Parsed<std::array<bool, kKinds + 1>> kinds = chooseNames(value, kKindNames, "kind");
+  if (!kinds.value) return refused(std::move(kinds.problem));
+  std::copy(kinds.value->begin(), kinds.value->begin() + kKinds, options.kinds.begin());
+  options.mutual = kinds.value->back();
+  return accepted(std::move(options));
+}
+
+Parsed<Format> parseFormat(std::string_view value) {
+  const std::string word = lowered(value);
+  for (const FormatName& format : kFormatNames)
+    if (word == format.name) return accepted(format.format);
+  return refused("unknown format " + inQuotes(value) + " (text, csv or ics)");
+}
+
+Reading readSite(std::string_view value, EventsOptions options) {
+  const std::vector<std::string_view> parts = splitCommas(value);
+  const std::optional<double> latitude = parts.size() == 2 ? numberValue(parts[0]) : std::nullopt;
+  const std::optional<double> longitude = parts.size() == 2 ? numberValue(parts[1]) : std::nullopt;
+  if (!latitude || !longitude) return refused("--site " + inQuotes(value) + " does not parse: give LAT,LON in degrees");
+  if (*latitude < kLowestLatitude || *latitude > kHighestLatitude) {
+    return refused("the latitude " + printable(parts[0]) + " is outside -90 to 90 degrees");
+  }
+  if (*longitude < kLowestLongitude || *longitude > kHighestLongitude) {
+    return refused("the longitude " + printable(parts[1]) + " is outside -180 to 360 degrees");
+  }
+  options.haveSite = true;
+  options.latitudeDegrees = *latitude;
+  options.longitudeDegrees = *longitude;
+  return accepted(std::move(options));
+}
+
+// A number of degrees from `lowest` to `highest`, both included, for `name`.
+Parsed<double> degreesBetween(std::string_view value, std::string_view name, double lowest, double highest,
+                              std::string_view range) {
+  const std::optional<double> degrees = numberValue(value);
+  if (!degrees) return refused(std::string(name) + " " + inQuotes(value) + " is not a number of degrees");
+  if (!(*degrees >= lowest && *degrees <= highest)) {
+    return refused(std::string(name) + " " + printable(value) + " is outside " + std::string(range) + " degrees");
+  }
+  return accepted(*degrees);
+}
+
+Parsed<double> parseLowestAltitude(std::string_view value) {
+  return degreesBetween(value, "--min-altitude", 0, kHighestAltitude, "0 to 90");
+}
+
+Parsed<double> parseTwilight(std::string_view value) {
+  return degreesBetween(value, "--twilight", 0, kDeepestTwilight, "0 to 18");
+}
+
+struct OptionRule {
+  std::string_view name;         // --name
+  std::string_view alias;        // another spelling, or empty
+  std::string_view placeholder;  // what the value stands for; empty: a flag, which takes none
+  bool inSynopsis;               // named in the synopsis of the usage line
+  bool needsSite;                // meaningful only with --site
+  Reading (*read)(std::string_view value, EventsOptions options);
+};
+
+// In the order of the synopsis; --help is named there on a line of its own.
+constexpr OptionRule kOptions[] = {
+    {"--dir", "", "DIR", true, false, setField<&EventsOptions::folder, parseFolder>},
+    {"--from", "", "DATE", true, false, readFrom},
+    {"--days", "", "N", true, false, setField<&EventsOptions::days, parseDays>},
+    {"--moon", "", "NAMES", true, false, setField<&EventsOptions::moons, parseMoons>},
+    {"--kind", "", "KINDS", true, false, readKinds},
+    {"--format", "", "text|csv|ics", true, false, setField<&EventsOptions::format, parseFormat>},
+    {"--site", "", "LAT,LON", true, false, readSite},
+    {"--observable", "", "", true, true, setFlag<&EventsOptions::observableOnly>},
+    {"--min-altitude", "", "DEG", true, true, setField<&EventsOptions::lowestAltitudeDegrees, parseLowestAltitude>},
+    {"--twilight", "", "DEG", true, true, setField<&EventsOptions::twilightDegrees, parseTwilight>},
+    {"--local", "", "", true, false, setFlag<&EventsOptions::local>},
+    {"--help", "-h", "", false, false, setFlag<&EventsOptions::help>},
+};
+constexpr std::size_t kOptionCount = std::size(kOptions);
+
+// The rule of an argument "--name", "--name=VALUE" or its alias, and where
+// its value starts when it is joined by "="; nullptr for an unknown argument.
+const OptionRule* ruleFor(std::string_view argument, std::size_t& valueAt) {
+  for (const OptionRule& rule : kOptions) {
+    valueAt = std::string_view::npos;
+    if (argument == rule.name || (!rule.alias.empty() && argument == rule.alias)) return &rule;
+    if (argument.starts_with(rule.name) && argument.size() > rule.name.size() && argument[rule.name.size()] == '=') {
+      valueAt = rule.name.size() + 1;
+      return &rule;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-bool parseDate(const std::string& text, double& centuries, std::string& problem) {
-  const std::vector<std::string> fields = splitCommas(text);
-  double month = 0, day = 0, year = 0, clock = 0;
-  const bool shapeOk = (fields.size() == 3 || fields.size() == 4) && wholeNumberField(fields[0], month) &&
-                       wholeNumberField(fields[1], day) && wholeNumberField(fields[2], year) &&
-                       (fields.size() == 3 || clockField(fields[3], clock));
-  if (!shapeOk) {
-    problem = "the date \"" + text + "\" does not parse: give M,D,YYYY or M,D,YYYY,HH.MM (UT) or now";
-    return false;
+Parsed<EventsOptions> parseOptions(std::span<const char* const> arguments) {
+  EventsOptions options;
+  std::array<bool, kOptionCount> seen{};
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    std::size_t valueAt = std::string_view::npos;
+    const OptionRule* rule = ruleFor(argument, valueAt);
+    if (rule == nullptr) return refused("unknown argument " + inQuotes(argument));
+    bool& given = seen[static_cast<std::size_t>(rule - kOptions)];
+    if (given) return refused(std::string(rule->name) + " given twice");
+    given = true;
+    std::string_view value;
+    if (rule->placeholder.empty()) {
+      if (valueAt != std::string_view::npos) return refused(std::string(rule->name) + " takes no value");
+    } else if (valueAt != std::string_view::npos) {
+      value = argument.substr(valueAt);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return refused(std::string(rule->name) + " needs a value");
+    }
+    Reading next = rule->read(value, std::move(options));
+    if (!next.value) return next;
+    options = std::move(*next.value);
+    if (options.help) return accepted(std::move(options));
   }
-  if (year < 1 || year > 9999) {
-    problem = "the year of \"" + text + "\" is outside 1 to 9999";
-    return false;
-  }
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year) ||
-      (year == 1582 && month == 10 && day > 4 && day < 15)) {
-    problem = "\"" + text + "\" is not a calendar date (month first: M,D,YYYY)";
-    return false;
-  }
-  centuries = centuriesFromCalendar(month, day, year, clock);
-  return true;
+  for (std::size_t k = 0; k < kOptionCount; ++k)
+    if (seen[k] && kOptions[k].needsSite && !options.haveSite)
+      return refused(std::string(kOptions[k].name) + " needs --site");
+  return accepted(std::move(options));
 }
 
-bool parseOptions(int argc, const char* const* argv, EventsOptions& options, std::string& problem) {
-  bool seen[8] = {};
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    auto is = [&argument](std::string_view name) {
-      return argument == name || (argument.starts_with(name) && argument.size() > name.size() &&
-                                  argument[name.size()] == '=');
-    };
-    auto once = [&](int index, std::string_view name) {
-      if (seen[index]) {
-        problem = std::string(name) + " given twice";
-        return false;
-      }
-      seen[index] = true;
-      return true;
-    };
-    std::string value;
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-      return true;
+std::string optionsSynopsis() {
+  std::string synopsis;
+  for (const OptionRule& rule : kOptions) {
+    if (!rule.inSynopsis) continue;
+    if (!synopsis.empty()) synopsis += ' ';
+    synopsis += '[';
+    synopsis += rule.name;
+    if (!rule.placeholder.empty()) {
+      synopsis += ' ';
+      synopsis += rule.placeholder;
     }
-    if (is("--dir")) {
-      if (!once(0, "--dir") || !takeValue(argc, argv, i, "--dir", value, problem)) return false;
-      if (value.empty()) {
-        problem = "--dir needs a folder";
-        return false;
-      }
-      options.folder = value;
-    } else if (is("--from")) {
-      if (!once(1, "--from") || !takeValue(argc, argv, i, "--from", value, problem)) return false;
-      if (lowered(value) == "now") {
-        options.fromNow = true;
-      } else {
-        if (!parseDate(value, options.fromCenturies, problem)) return false;
-        options.fromNow = false;
-      }
-    } else if (is("--days")) {
-      if (!once(2, "--days") || !takeValue(argc, argv, i, "--days", value, problem)) return false;
-      if (!numberField(value, options.days)) {
-        problem = "--days \"" + value + "\" is not a number";
-        return false;
-      }
-      if (!(options.days > 0) || options.days > kMaxDays) {
-        problem = "--days " + value + " is outside the span allowed (above 0, at most 36525 days)";
-        return false;
-      }
-    } else if (is("--moon")) {
-      static constexpr std::array<const char*, 4> kNames = {"io", "europa", "ganymede", "callisto"};
-      if (!once(3, "--moon") || !takeValue(argc, argv, i, "--moon", value, problem) ||
-          !chooseNames(value, kNames, options.moons, "moon", problem))
-        return false;
-    } else if (is("--kind")) {
-      static constexpr std::array<const char*, 6> kNames = {"occultation", "transit", "eclipse",
-                                                            "shadow",      "spot",    "mutual"};
-      std::array<bool, 6> chosen{};
-      if (!once(4, "--kind") || !takeValue(argc, argv, i, "--kind", value, problem) ||
-          !chooseNames(value, kNames, chosen, "kind", problem))
-        return false;
-      std::copy(chosen.begin(), chosen.begin() + options.kinds.size(), options.kinds.begin());
-      options.mutual = chosen.back();
-    } else if (is("--format")) {
-      if (!once(5, "--format") || !takeValue(argc, argv, i, "--format", value, problem)) return false;
-      if (value == "text") {
-        options.format = Format::Text;
-      } else if (value == "csv") {
-        options.format = Format::Csv;
-      } else if (value == "ics") {
-        options.format = Format::Ics;
-      } else {
-        problem = "unknown format \"" + value + "\" (text, csv or ics)";
-        return false;
-      }
-    } else if (is("--site")) {
-      if (!once(6, "--site") || !takeValue(argc, argv, i, "--site", value, problem)) return false;
-      const std::vector<std::string> parts = splitCommas(value);
-      if (parts.size() != 2 || !numberField(parts[0], options.latitudeDegrees) ||
-          !numberField(parts[1], options.longitudeDegrees)) {
-        problem = "--site \"" + value + "\" does not parse: give LAT,LON in degrees";
-        return false;
-      }
-      if (options.latitudeDegrees < -90 || options.latitudeDegrees > 90) {
-        problem = "the latitude " + parts[0] + " is outside -90 to 90 degrees";
-        return false;
-      }
-      if (options.longitudeDegrees < -180 || options.longitudeDegrees > 360) {
-        problem = "the longitude " + parts[1] + " is outside -180 to 360 degrees";
-        return false;
-      }
-      options.haveSite = true;
-    } else {
-      problem = "unknown argument \"" + std::string(argument) + "\"";
-      return false;
-    }
+    synopsis += ']';
   }
-  return true;
+  return synopsis;
 }
 
 }  // namespace galilean::events

@@ -1,10 +1,13 @@
-// The command line of galilean-events.
+// The command line of galilean-events: a table of options, each read by its
+// own rule into EventsOptions.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
-#include "almanac/visibility.h"
+#include "almanac/event_types.h"
+#include "parsed.h"
 
 namespace galilean::events {
 
@@ -16,28 +19,35 @@ struct EventsOptions {
   bool fromNow = true;          // --from now (the default)
   double fromCenturies = 0;     // otherwise the instant of --from
   double days = 7;
-  std::array<bool, 4> moons{true, true, true, true};
-  std::array<bool, 5> kinds{true, true, true, true, true};  // occultation, transit, eclipse, shadow, spot
-  bool mutual = true;           // the moons' mutual events (--kind mutual)
+  std::array<bool, kMoons> moons{true, true, true, true};        // by moon number
+  std::array<bool, kKinds> kinds{true, true, true, true, true};  // by toIndex(Kind)
+  bool mutual = true;                                            // the moons' mutual events (--kind mutual)
   Format format = Format::Text;
   bool haveSite = false;
   double latitudeDegrees = 0;
   double longitudeDegrees = 0;  // east positive
+  // Planning a night at the site:
+  bool observableOnly = false;      // --observable: list only what can be seen
+  double lowestAltitudeDegrees = 0; // --min-altitude: Jupiter higher than this
+  double twilightDegrees = 6;       // --twilight: the Sun at least this far down
+  bool local = false;               // --local: times in the computer's time zone
 };
 
 // The longest span a table may cover, days: a century.
 inline constexpr double kMaxDays = 36525;
 
-// parseOptions: the options of argv[1..argc-1]. False with `problem` set to
-// one sentence naming what is wrong (the caller adds the usage line).
-bool parseOptions(int argc, const char* const* argv, EventsOptions& options, std::string& problem);
+// parseOptions: the options of `arguments` (argv[1..argc-1]), each at most
+// once, as --name VALUE or --name=VALUE (a flag as --name alone); --help (or
+// -h) ends the reading there. Refused with one sentence naming what is wrong
+// (the caller adds the usage line), also for an option that needs --site
+// given without it.
+[[nodiscard]] Parsed<EventsOptions> parseOptions(std::span<const char* const> arguments);
 
-// parseDate: "M,D,YYYY" or "M,D,YYYY,HH.MM" (UT clock number, as the main
-// program's start dialogue takes it: 21.3 is 21 h 30 min). False with
-// `problem` set when it does not parse or is not a date of years 1 to 9999.
-bool parseDate(const std::string& text, double& centuries, std::string& problem);
+// The options in brief, "[--dir DIR] [--from DATE] ... [--local]", for the
+// usage line.
+[[nodiscard]] std::string optionsSynopsis();
 
-// The help text.
-extern const char* const kHelpText;
+// The text of --help.
+[[nodiscard]] std::string helpText();
 
 }  // namespace galilean::events

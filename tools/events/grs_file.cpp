@@ -1,60 +1,54 @@
 #include "grs_file.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "configuration/configuration.h"
 #include "console/console.h"
 #include "console/text_files.h"
-#include "events_options.h"
+#include "field_texts.h"
 
 namespace galilean::events {
 
-int readRedSpot(RedSpot& spot, std::string& problem) {
-  const double longitude = readGrsLongitude();
-  if (programEnding()) return kGrsFatal;
-  spot = RedSpot{};
-  spot.longitude = longitude;
+namespace {
 
-  // The optional fields, by the same reader and field rules. The file has
-  // just been read once; should it have gone or changed into something that
-  // is not a regular file since, it is reported as openText reports it.
+constexpr const char* kFileName = "GRS.TXT";
+inline constexpr std::size_t kFields = 5;  // longitude, drift, month, day, year
+
+}  // namespace
+
+Parsed<RedSpot> readRedSpot() {
   std::string text;
-  const char* reason = "";
-  bool missing = false;
-  if (!readWholeFile("GRS.TXT", text, reason, missing)) {
-    if (missing) {
-      fatalFileError("File not found", "GRS.TXT");
-    } else {
-      fatalFileError("Cannot read GRS.TXT", reason);
-    }
-    return kGrsFatal;
-  }
-  TextFieldReader reader{text, 0};
+  std::optional<TextFieldReader> reader = readTextFile(kFileName, text);
+  if (!reader) return refused("");  // the console has said why
   std::vector<std::string> fields;
   std::string field;
-  while (fields.size() < 5 && readField(reader, field)) fields.push_back(field);
-  if (fields.size() <= 1) return kGrsRead;
-  if (fields.size() < 5) {
-    problem = "GRS.TXT: the drift needs the date of the measurement after it (drift,M,D,YYYY)";
-    return kGrsBadField;
+  while (fields.size() < kFields && readField(*reader, field)) fields.push_back(field);
+  if (fields.empty()) {
+    fatalFileError("Input past end of file", kFileName);
+    return refused("");
   }
-  char* end = nullptr;
-  const double drift = std::strtod(fields[1].c_str(), &end);
-  if (fields[1].empty() || end != fields[1].c_str() + fields[1].size() || !std::isfinite(drift)) {
-    problem = "GRS.TXT: the drift \"" + fields[1] + "\" is not a number of degrees per 30 days";
-    return kGrsBadField;
+
+  RedSpot spot;
+  spot.longitude = grsLongitudeFromDegrees(fieldToReal(fields[0]));
+  if (fields.size() == 1) return accepted(spot);
+  if (fields.size() < kFields) {
+    return refused("GRS.TXT: the drift needs the date of the measurement after it (drift,M,D,YYYY)");
   }
-  double measured = 0;
-  std::string dateProblem;
-  if (!parseDate(fields[2] + "," + fields[3] + "," + fields[4], measured, dateProblem)) {
-    problem = "GRS.TXT: the date of the measurement: " + dateProblem;
-    return kGrsBadField;
+  const std::optional<double> drift = numberValue(fields[1]);
+  if (!drift) return refused("GRS.TXT: the drift " + inQuotes(fields[1]) + " is not a number of degrees per 30 days");
+  if (!(std::fabs(*drift) <= kMaxSpotDriftDegreesPer30Days)) {
+    return refused("GRS.TXT: the drift " + inQuotes(fields[1]) +
+                   " is beyond 30 degrees per 30 days either way (the Red Spot drifts a few degrees a month)");
   }
-  spot.driftPerDay = drift / 30 * constants::kDegToRad;
-  spot.measuredCenturies = measured;
-  return kGrsRead;
+  const std::string_view date[] = {fields[2], fields[3], fields[4]};
+  Parsed<double> measured = parseDate(date, fields[2] + "," + fields[3] + "," + fields[4], DateForm::Day);
+  if (!measured.value) return refused("GRS.TXT: the date of the measurement: " + measured.problem);
+  spot.driftPerDay = *drift / 30 * constants::kDegToRad;
+  spot.measuredCenturies = *measured.value;
+  return accepted(spot);
 }
 
 }  // namespace galilean::events

@@ -1,16 +1,21 @@
 // The iCalendar form (RFC 5545): one VEVENT per phenomenon, from its start to
-// its end, and one per Red Spot transit, at its instant.
+// its end, and one per Red Spot transit, at its instant; every date in the
+// proleptic Gregorian calendar (CALSCALE:GREGORIAN), every time in UTC.
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <tuple>
 
 #include "event_writers.h"
+#include "table_times.h"
 #include "utc_text.h"
 
 namespace galilean::events {
 
 namespace {
+
+// A DATE-TIME value in UTC: 20261223T112703Z.
+std::string icsTime(double centuries) { return icsText(utcTime(centuries, Calendar::ProlepticGregorian)); }
 
 // A TEXT value with its backslashes, semicolons, commas and line ends escaped.
 std::string escaped(const std::string& text) {
@@ -39,15 +44,19 @@ void contentLine(std::string& out, const std::string& line) {
   out += line.substr(at) + "\r\n";
 }
 
-std::string edgeNote(const AlmanacEvent& event, bool haveSite) {
+// What an edge is, in the description: its time of day (UT, or with
+// --local the zone's time with its abbreviation), Jupiter's altitude with a
+// site, and whether it can be seen.
+std::string edgeNote(const AlmanacEvent& event, const TableSpan& span) {
+  const ShownTime time = shownTime(event.centuries, span, Calendar::ProlepticGregorian);
   std::string note = std::string(event.edge == Edge::Begins ? "Begins " : event.edge == Edge::Ends ? "Ends " : "At ") +
-                     clockText(utcTime(event.centuries)) + " UT";
-  if (haveSite) {
+                     clockText(time.clock) + " " + time.zone.abbreviation;
+  if (span.haveSite) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, ", Jupiter's altitude %.1f degrees", event.sky.jupiterAltitude * constants::kRadToDeg);
     note += buffer;
   }
-  const std::string reason = hiddenReason(event, haveSite);
+  const std::string reason = hiddenReason(event, span);
   note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
   return note;
 }
@@ -64,30 +73,37 @@ std::string uid(const AlmanacEvent& event) {
   std::string body = bodyName(event.body);
   for (char& c : body)
     if (c == ' ') c = '-';
-  return body + "-" + kind + "-" + icsText(utcTime(event.begins)) + "@galilean-events";
+  return body + "-" + kind + "-" + icsTime(event.begins) + "@galilean-events";
 }
 
-std::string mutualNote(const MutualRow& row, bool haveSite) {
+// A mutual event in the description: its three times (UT, or with --local
+// the zone's), the drop and the kind, the penumbra's contacts of an
+// eclipse, Jupiter's altitude at the maximum with a site, and whether it can
+// be seen.
+std::string mutualNote(const MutualRow& row, const TableSpan& span) {
   const MutualEvent& e = row.event;
+  auto at = [&span](double centuries) {
+    const ShownTime time = shownTime(centuries, span, Calendar::ProlepticGregorian);
+    return clockText(time.clock) + " " + time.zone.abbreviation;
+  };
   char text[256];
-  std::snprintf(text, sizeof text, "Begins %s UT, maximum %s UT (%.3f mag, %s), ends %s UT",
-                clockText(utcTime(row.begins)).c_str(), clockText(utcTime(row.maximum)).c_str(), e.dropMagnitudes,
-                mutualShapeWord(e.shape), clockText(utcTime(row.ends)).c_str());
+  std::snprintf(text, sizeof text, "Begins %s, maximum %s (%.3f mag, %s), ends %s", at(row.begins).c_str(),
+                at(row.maximum).c_str(), e.dropMagnitudes, mutualShapeWord(e.shape), at(row.ends).c_str());
   std::string note = text;
   if (e.kind == modern::MutualKind::eclipse && e.shape != MutualShape::Penumbral) {
     const double days = constants::kDaysPerCentury;
+    const ShownTime from = shownTime(e.penumbraBegins / days, span, Calendar::ProlepticGregorian);
     note += "; penumbra from ";
-    note += clockText(utcTime(e.penumbraBegins / days));
+    note += clockText(from.clock);
     note += " to ";
-    note += clockText(utcTime(e.penumbraEnds / days));
-    note += " UT";
+    note += at(e.penumbraEnds / days);
   }
-  if (haveSite) {
+  if (span.haveSite) {
     std::snprintf(text, sizeof text, ", Jupiter's altitude %.1f degrees at the maximum",
                   row.sky.jupiterAltitude * constants::kRadToDeg);
     note += text;
   }
-  const std::string reason = mutualHiddenReason(row, haveSite);
+  const std::string reason = mutualHiddenReason(row, span);
   note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
   return note;
 }
@@ -101,25 +117,30 @@ std::string icsCalendar(const Almanac& almanac, const std::vector<MutualRow>& mu
   contentLine(out, "PRODID:-//Galilean//galilean-events//EN");
   contentLine(out, "CALSCALE:GREGORIAN");
   contentLine(out, "METHOD:PUBLISH");
-  const std::string stamp = icsText(utcTime(span.stampCenturies));
+  const std::string stamp = icsTime(span.stampCenturies);
 
   std::map<std::tuple<Body, Kind, double>, const AlmanacEvent*> endings;
   for (const AlmanacEvent& event : almanac.events)
     if (event.edge == Edge::Ends) endings[{event.body, event.kind, event.centuries}] = &event;
 
+  bool any = false;
   for (const AlmanacEvent& event : almanac.events) {
     if (event.edge == Edge::Ends) continue;
+    const auto ending = event.edge == Edge::Begins ? endings.find({event.body, event.kind, event.ends}) : endings.end();
+    const bool ends = ending != endings.end();
+    // A phenomenon is listed when either of its edges is.
+    if (!listed(event, span) && !(ends && listed(*ending->second, span))) continue;
+    any = true;
     contentLine(out, "BEGIN:VEVENT");
     contentLine(out, "UID:" + uid(event));
     contentLine(out, "DTSTAMP:" + stamp);
-    contentLine(out, "DTSTART:" + icsText(utcTime(event.begins)));
-    std::string description = edgeNote(event, span.haveSite);
+    contentLine(out, "DTSTART:" + icsTime(event.begins));
+    std::string description = edgeNote(event, span);
     if (event.edge == Edge::Begins) {
-      contentLine(out, "DTEND:" + icsText(utcTime(event.ends)));
-      const auto ending = endings.find({event.body, event.kind, event.ends});
-      if (ending != endings.end()) {
+      contentLine(out, "DTEND:" + icsTime(event.ends));
+      if (ends) {
         description += ' ';
-        description += edgeNote(*ending->second, span.haveSite);
+        description += edgeNote(*ending->second, span);
       }
     }
     contentLine(out, "SUMMARY:" + escaped(summary(event)));
@@ -128,18 +149,36 @@ std::string icsCalendar(const Almanac& almanac, const std::vector<MutualRow>& mu
     contentLine(out, "END:VEVENT");
   }
   for (const MutualRow& row : mutual) {
+    if (!listed(row, span)) continue;
+    any = true;
     std::string uidWords = mutualPhrase(row.event);
     for (char& c : uidWords)
       if (c == ' ') c = '-';
     contentLine(out, "BEGIN:VEVENT");
-    contentLine(out, "UID:" + uidWords + "-" + icsText(utcTime(row.begins)) + "@galilean-events");
+    contentLine(out, "UID:" + uidWords + "-" + icsTime(row.begins) + "@galilean-events");
     contentLine(out, "DTSTAMP:" + stamp);
-    contentLine(out, "DTSTART:" + icsText(utcTime(row.begins)));
-    contentLine(out, "DTEND:" + icsText(utcTime(row.ends)));
+    contentLine(out, "DTSTART:" + icsTime(row.begins));
+    contentLine(out, "DTEND:" + icsTime(row.ends));
     contentLine(out, "SUMMARY:" + escaped(mutualPhrase(row.event)));
-    contentLine(out, "DESCRIPTION:" + escaped(mutualNote(row, span.haveSite)));
+    contentLine(out, "DESCRIPTION:" + escaped(mutualNote(row, span)));
     contentLine(out, "TRANSP:TRANSPARENT");
     contentLine(out, "END:VEVENT");
+  }
+  // A calendar holds at least one component (RFC 5545, 3.6): a span without
+  // an event gets a journal entry that says so, which takes no time in a
+  // calendar.
+  if (!any) {
+    const std::string from = icsTime(span.from);
+    contentLine(out, "BEGIN:VJOURNAL");
+    contentLine(out, "UID:no-events-" + from + "@galilean-events");
+    contentLine(out, "DTSTAMP:" + stamp);
+    contentLine(out, "DTSTART:" + from);
+    contentLine(out, "SUMMARY:" + escaped("No events of Jupiter's moons or the Red Spot"));
+    contentLine(out, "DESCRIPTION:" + escaped("None of the events asked for from " +
+                                              isoText(utcTime(span.from, Calendar::ProlepticGregorian)) + " to " +
+                                              isoText(utcTime(span.to, Calendar::ProlepticGregorian)) +
+                                              (span.observableOnly ? " can be seen from the site." : ".")));
+    contentLine(out, "END:VJOURNAL");
   }
   contentLine(out, "END:VCALENDAR");
   return out;

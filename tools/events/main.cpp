@@ -4,91 +4,88 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <memory>
+#include <span>
 #include <string>
 
 #include "almanac/almanac.h"
+#include "calendar/julian_day.h"
+#include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "event_writers.h"
 #include "events_options.h"
+#include "field_texts.h"
 #include "grs_file.h"
+#include "table_output.h"
+#include "table_span.h"
 
 namespace {
 
 int usageError(const std::string& problem) {
-  std::fprintf(stderr, "galilean-events: %s\nUsage: galilean-events [--dir DIR] [--from DATE] [--days N] "
-               "[--moon NAMES] [--kind KINDS] [--format text|csv|ics] [--site LAT,LON] (--help for more)\n",
-               problem.c_str());
+  std::fprintf(stderr, "galilean-events: %s\nUsage: galilean-events %s (--help for more)\n", problem.c_str(),
+               galilean::events::optionsSynopsis().c_str());
   return 2;
 }
 
-// The computer's clock as centuries from J2000.0 (the Unix epoch is JD 2440587.5).
+// Writes the help or the table to standard output: status 0 when all of it
+// was written, else a message and status 2.
+int writeOut(const std::string& text, const char* what) {
+  const galilean::events::WriteOutcome outcome = galilean::events::writeWhole(STDOUT_FILENO, text);
+  if (outcome.written) return 0;
+  std::fprintf(stderr, "galilean-events: cannot write %s: %s\n", what, std::strerror(outcome.error));
+  return 2;
+}
+
+// The computer's clock, as the start dialogue reads it for "now": today's
+// date and the time as a typed clock number, through the program's own
+// conversion.
 double nowCenturies() {
-  const double seconds = static_cast<double>(std::time(nullptr));
-  return (seconds / 86400 + 2440587.5 - galilean::constants::kJ2000) / galilean::constants::kDaysPerCentury;
+  const galilean::UtcInstant now = galilean::currentUtc();
+  const double clock = galilean::events::numberValue(galilean::clockNumberText(now)).value_or(0);
+  return galilean::calendarToJulian(now.month, now.day, now.year, clock).startCenturies;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace galilean;
-  events::EventsOptions options;
-  std::string problem;
-  if (!events::parseOptions(argc, argv, options, problem)) return usageError(problem);
-  if (options.help) {
-    std::fputs(events::kHelpText, stdout);
-    return 0;
-  }
+  // A reader that goes away gives a write error (and status 2), not death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  const events::Parsed<events::EventsOptions> parsed =
+      events::parseOptions(std::span<const char* const>(argv + 1, argv + argc));
+  if (!parsed.value) return usageError(parsed.problem);
+  const events::EventsOptions& options = *parsed.value;
+  if (options.help) return writeOut(events::helpText(), "the help");
   if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) {
-    return usageError("cannot enter the folder " + options.folder + ": " + std::strerror(errno));
+    const int error = errno;
+    return usageError("cannot enter the folder " + events::inQuotes(options.folder) + ": " + std::strerror(error));
   }
 
-  RedSpot spot;
-  const int read = events::readRedSpot(spot, problem);
-  if (read == events::kGrsFatal) return exitStatus();
-  if (read == events::kGrsBadField) {
-    std::fprintf(stderr, "galilean-events: %s\n", problem.c_str());
+  const events::Parsed<RedSpot> spot = events::readRedSpot();
+  if (programEnding()) return exitStatus();
+  if (!spot.value) {
+    std::fprintf(stderr, "galilean-events: %s\n", spot.problem.c_str());
     return 2;
   }
 
-  const double now = nowCenturies();
-  AlmanacRequest request;
-  request.from = options.fromNow ? now : options.fromCenturies;
-  request.to = request.from + options.days / constants::kDaysPerCentury;
-  request.moons = options.moons;
-  request.kinds = options.kinds;
-  request.spot = spot;
-  request.haveSite = options.haveSite;
-  request.site.latitude = options.latitudeDegrees * constants::kDegToRad;
-  request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
+  const events::Parsed<events::TableSpan> span = events::planSpan(options, *spot.value, nowCenturies());
+  if (!span.value) return usageError(span.problem);
+  Almanac almanac = buildAlmanac(events::almanacRequest(options, *span.value));
+  events::keepListable(almanac);
 
-  const Almanac almanac = buildAlmanac(request);
-  const std::vector<events::MutualRow> mutual =
-      options.mutual ? events::findMutualRows(request.from, request.to, options.moons, request.haveSite, request.site)
+  std::vector<events::MutualRow> mutual =
+      options.mutual ? events::findMutualRows(span.value->from, span.value->to, options.moons, span.value->haveSite,
+                                              span.value->site)
                      : std::vector<events::MutualRow>{};
+  events::keepListable(mutual);
 
-  events::TableSpan span;
-  span.from = request.from;
-  span.to = request.to;
-  span.days = options.days;
-  span.spot = spot;
-  span.haveSite = options.haveSite;
-  span.latitudeDegrees = options.latitudeDegrees;
-  span.longitudeDegrees = options.longitudeDegrees;
-  span.stampCenturies = now;
-  span.mutual = options.mutual;
   std::string table;
   switch (options.format) {
-    case events::Format::Text: table = events::textTable(almanac, mutual, span); break;
-    case events::Format::Csv: table = events::csvTable(almanac, mutual, span); break;
-    case events::Format::Ics: table = events::icsCalendar(almanac, mutual, span); break;
+    case events::Format::Text: table = events::textTable(almanac, mutual, *span.value); break;
+    case events::Format::Csv: table = events::csvTable(almanac, mutual, *span.value); break;
+    case events::Format::Ics: table = events::icsCalendar(almanac, mutual, *span.value); break;
   }
-  if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "galilean-events: cannot write the table: %s\n", std::strerror(errno));
-    return 2;
-  }
-  return 0;
+  return writeOut(table, "the table");
 }

@@ -6,6 +6,8 @@
 #include "almanac/design_theory.h"
 #include "event_writers.h"
 #include "state/constants.h"
+#include "table_span.h"
+#include "table_times.h"
 #include "utc_text.h"
 
 namespace galilean::events {
@@ -49,19 +51,26 @@ const char* mutualShapeWord(MutualShape shape) {
   return kWords[static_cast<int>(shape)];
 }
 
-std::string mutualHiddenReason(const MutualRow& row, bool haveSite) {
+std::string mutualHiddenReason(const MutualRow& row, const TableSpan& span) {
   AlmanacEvent dimmed;
   dimmed.body = moonBody(row.event.second);
   dimmed.visibility = row.event.visibility;
   dimmed.sky = row.sky;
-  return hiddenReason(dimmed, haveSite);
+  return hiddenReason(dimmed, span);
 }
 
-std::string mutualDetails(const MutualRow& row) {
+std::string mutualDetails(const MutualRow& row, const TableSpan& span) {
+  auto at = [&span](double centuries) { return clockText(shownTime(centuries, span, Calendar::Program).clock); };
   char text[128];
-  std::snprintf(text, sizeof text, ": maximum %s, %.3f mag, %s, ends %s", clockText(utcTime(row.maximum)).c_str(),
-                row.event.dropMagnitudes, mutualShapeWord(row.event.shape), clockText(utcTime(row.ends)).c_str());
+  std::snprintf(text, sizeof text, ": maximum %s, %.3f mag, %s, ends %s", at(row.maximum).c_str(),
+                row.event.dropMagnitudes, mutualShapeWord(row.event.shape), at(row.ends).c_str());
   return text;
+}
+
+bool listed(const MutualRow& row, const TableSpan& span) { return !span.observableOnly || row.observable; }
+
+void keepListable(std::vector<MutualRow>& rows) {
+  std::erase_if(rows, [](const MutualRow& row) { return !listable(row.begins) || !listable(row.ends); });
 }
 
 }  // namespace galilean::events

@@ -13,6 +13,8 @@
 
 namespace galilean::events {
 
+struct TableSpan;
+
 // One mutual event of the table, its instants also in centuries from J2000.0
 // (UT), as the table's other events count time.
 struct MutualRow {
@@ -37,10 +39,18 @@ std::string mutualEventWord(const MutualEvent& event);
 // "partial", "annular", "total", "penumbral".
 const char* mutualShapeWord(MutualShape shape);
 // Why the event cannot be seen, empty when it can: "Io behind Jupiter",
-// "Io in eclipse", "Jupiter below the horizon", "daylight".
-std::string mutualHiddenReason(const MutualRow& row, bool haveSite);
-// The rest of a text row after the phrase: ": maximum 09:53:04, 0.535 mag, annular, ends 09:54:31".
-std::string mutualDetails(const MutualRow& row);
+// "Io in eclipse", "Jupiter below the horizon", "daylight" (hiddenReason
+// for the dimmed moon at the maximum).
+std::string mutualHiddenReason(const MutualRow& row, const TableSpan& span);
+// The rest of a text row after the phrase: ": maximum 09:53:04, 0.535 mag,
+// annular, ends 09:54:31", the times as the table shows them.
+std::string mutualDetails(const MutualRow& row, const TableSpan& span);
+// Whether a table lists the event: all of them, or with observableOnly only
+// those that can be seen.
+bool listed(const MutualRow& row, const TableSpan& span);
+// keepListable: the rows without those that begin or end outside the years
+// the tables list, once rounded to the second.
+void keepListable(std::vector<MutualRow>& rows);
 
 // inTimeOrder: eventRow(event) for every event of the almanac and
 // mutualRow(row) for every mutual row, merged in order of time (a mutual

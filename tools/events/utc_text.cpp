@@ -4,27 +4,38 @@
 #include <cstdio>
 
 #include "calendar/julian_day.h"
+#include "calendar/proleptic_gregorian.h"
 #include "state/constants.h"
 
 namespace galilean::events {
 
-UtcInstant utcTime(double centuries) {
-  // Whole seconds from the midnight that begins the day of J2000.0's noon.
-  const double seconds = std::round((centuries * constants::kDaysPerCentury + 0.5) * 86400);
+double wholeSeconds(double centuries) { return std::round((centuries * constants::kDaysPerCentury + 0.5) * 86400); }
+
+UtcInstant instantAt(double seconds, Calendar calendar) {
   const double days = std::floor(seconds / 86400);
   const double ofDay = seconds - days * 86400;
   // A quarter day in, safely inside the date.
-  const CalendarDate date = julianToCalendar(constants::kJ2000 - 0.5 + days + 0.25);
+  const double julianDay = constants::kJ2000 - 0.5 + days + 0.25;
   UtcInstant time;
-  time.year = static_cast<int>(date.calendarYear);
-  time.month = static_cast<int>(date.calendarMonth);
-  time.day = static_cast<int>(date.calendarDay);
+  if (calendar == Calendar::Program) {
+    const CalendarDate date = julianToCalendar(julianDay);
+    time.year = static_cast<int>(date.calendarYear);
+    time.month = static_cast<int>(date.calendarMonth);
+    time.day = static_cast<int>(date.calendarDay);
+  } else {
+    const GregorianDate date = gregorianDate(julianDay);
+    time.year = date.year;
+    time.month = date.month;
+    time.day = date.day;
+  }
   const int whole = static_cast<int>(ofDay);
   time.hour = whole / 3600;
   time.minute = whole / 60 % 60;
   time.second = whole % 60;
   return time;
 }
+
+UtcInstant utcTime(double centuries, Calendar calendar) { return instantAt(wholeSeconds(centuries), calendar); }
 
 namespace {
 std::string formatted(const char* pattern, int a, int b, int c) {
@@ -40,10 +51,6 @@ std::string isoText(const UtcInstant& t) { return dateText(t) + "T" + clockText(
 std::string icsText(const UtcInstant& t) {
   return formatted("%04d%02d%02d", t.year, t.month, t.day) + "T" + formatted("%02d%02d%02d", t.hour, t.minute, t.second) +
          "Z";
-}
-
-double centuriesFromCalendar(double month, double day, double year, double clock) {
-  return calendarToJulian(month, day, year, clock).startCenturies;
 }
 
 }  // namespace galilean::events

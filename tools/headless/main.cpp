@@ -91,7 +91,8 @@ Exit status:
      (unknown command or key name, bad frames count, missing file name, a
      script or line over its limit; the whole script is checked before
      anything runs), a DIR that cannot be entered, or an output file that
-     cannot be written; the message names the line
+     cannot be written; the message names the line. Also this help, when
+     it cannot be written to standard output
 
 Example: the first frame of 1992 December 16, 0 h UT, one hour a frame,
 north up, and the picture five frames later:
@@ -138,8 +139,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
+      // A help text that cannot be written (a full disc, a closed pipe) is no success.
+      if (std::fputs(kHelp, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+      std::fprintf(stderr, "galilean-headless: cannot write the help: %s\n", std::strerror(errno));
+      return 2;
     }
     if (argument == "--dir" || argument.starts_with("--dir=")) {
       if (haveFolder) return usageError("--dir given twice");

@@ -1,0 +1,82 @@
+// What the tests of galilean-events as a program share: a fresh folder with
+// its own GRS.TXT for each test, and a run of the program there with its
+// status, standard output and standard error.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console_harness.h"
+
+namespace galilean::test {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class EventsTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "galilean-events-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    writeGrs("88\n");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    resetConsole();
+  }
+  void writeGrs(const std::string& contents) const { std::ofstream(folder_ / "GRS.TXT", std::ios::binary) << contents; }
+  void removeGrs() const { fs::remove(folder_ / "GRS.TXT"); }
+
+  // The program in the test's folder with `arguments`, as a shell command.
+  std::string command(const std::string& arguments) const {
+    return std::string("'") + GALILEAN_EVENTS_PROGRAM + "' --dir '" + folder_.string() + "' " + arguments;
+  }
+  // Runs it, standard output and standard error into files that are read back.
+  ToolRun run(const std::string& arguments) const {
+    return runShell(command(arguments) + " >'" + (folder_ / "out").string() + "'");
+  }
+  // Runs a bash command line, its standard error (and the status of its
+  // first command) kept; standard output as the line sends it.
+  ToolRun runShell(const std::string& line) const {
+    std::ofstream(folder_ / "out", std::ios::trunc);
+    std::ofstream(folder_ / "line.sh") << "exec 2>'" << (folder_ / "err").string() << "'\n"
+                                       << line << "\nexit ${PIPESTATUS[0]}\n";
+    ToolRun result;
+    const int raw = std::system(("bash '" + (folder_ / "line.sh").string() + "'").c_str());
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = slurp(folder_ / "out");
+    result.err = slurp(folder_ / "err");
+    return result;
+  }
+  fs::path folder_;
+};
+
+inline std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> all;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) all.push_back(line);
+  return all;
+}
+
+}  // namespace galilean::test

@@ -1,0 +1,86 @@
+#include "table_span.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "utc_text.h"
+
+namespace galilean::events {
+
+namespace {
+
+constexpr double centuriesOf(double julianDay) {
+  return (julianDay - constants::kJ2000) / constants::kDaysPerCentury;
+}
+
+constexpr double kFirstListed = centuriesOf(kFirstListedJulianDay);
+constexpr double kEndListed = centuriesOf(kEndListedJulianDay);
+constexpr double kMicrodaysPerDay = 1e6;
+constexpr double kLastListedSecond = centuriesOf(kEndListedJulianDay - 1.0 / 86400);  // 9999-12-31 23:59:59
+
+}  // namespace
+
+bool listable(double centuries) {
+  const double seconds = wholeSeconds(centuries);
+  return seconds >= wholeSeconds(kFirstListed) && seconds < wholeSeconds(kEndListed);
+}
+
+Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, double now) {
+  if (options.fromNow && !listable(now)) {
+    return refused("the computer's clock reads " + isoText(utcTime(now, Calendar::ProlepticGregorian)) +
+                   ", outside the years 1 to 9999: give the start with --from");
+  }
+  const double asked = options.fromNow ? now : options.fromCenturies;
+  const double askedEnd = asked + options.days / constants::kDaysPerCentury;
+  TableSpan span;
+  span.from = std::max(asked, kFirstListed);
+  span.to = std::min(askedEnd, kEndListed);
+  if (!(span.to > span.from)) {
+    return refused("the span ends before 0001-01-01 0 h UT (January 3 of year 1 in the Julian calendar), where the "
+                   "years the tables list begin");
+  }
+  span.cutAtStart = span.from != asked;
+  span.cutAtEnd = span.to != askedEnd;
+  // A cut span's days, to the microday, so that a whole day reads as one.
+  span.days = span.cutAtStart || span.cutAtEnd
+                  ? std::round((span.to - span.from) * constants::kDaysPerCentury * kMicrodaysPerDay) / kMicrodaysPerDay
+                  : options.days;
+  span.spot = spot;
+  span.haveSite = options.haveSite;
+  span.site.latitude = options.latitudeDegrees * constants::kDegToRad;
+  span.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
+  span.site.lowestJupiterAltitude = options.lowestAltitudeDegrees / 180 * std::numbers::pi;
+  span.site.highestSunAltitude = sunAltitudeOfDepression(options.twilightDegrees);
+  span.latitudeDegrees = options.latitudeDegrees;
+  span.longitudeDegrees = options.longitudeDegrees;
+  span.lowestAltitudeDegrees = options.lowestAltitudeDegrees;
+  span.twilightDegrees = options.twilightDegrees;
+  span.observableOnly = options.observableOnly;
+  span.local = options.local;
+  span.mutual = options.mutual;
+  span.stampCenturies = std::clamp(now, kFirstListed, kLastListedSecond);
+  return accepted(span);
+}
+
+AlmanacRequest almanacRequest(const EventsOptions& options, const TableSpan& span) {
+  AlmanacRequest request;
+  request.from = span.from;
+  request.to = span.to;
+  request.moons = options.moons;
+  request.kinds = options.kinds;
+  request.spot = span.spot;
+  request.haveSite = span.haveSite;
+  request.site = span.site;
+  return request;
+}
+
+void keepListable(Almanac& almanac) {
+  auto outside = [](double begins, double ends) { return !listable(begins) || !listable(ends); };
+  std::erase_if(almanac.events, [&](const AlmanacEvent& event) { return outside(event.begins, event.ends); });
+  std::erase_if(almanac.intervals,
+                [&](const PhenomenonInterval& interval) { return outside(interval.begins, interval.ends); });
+  std::erase_if(almanac.spotTransits, [&](double t) { return outside(t, t); });
+}
+
+}  // namespace galilean::events

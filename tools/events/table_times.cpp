@@ -1,0 +1,47 @@
+#include "table_times.h"
+
+#include <cmath>
+
+#include "state/constants.h"
+
+namespace galilean::events {
+
+namespace {
+
+inline constexpr double kSecondsPerDay = 86400;
+inline constexpr double kSecondsPerDegree = 240;  // of mean solar time: 4 minutes a degree of longitude
+inline constexpr double kNoon = 43200;            // seconds
+
+}  // namespace
+
+ShownTime shownTime(double centuries, const TableSpan& span, Calendar calendar) {
+  const double seconds = wholeSeconds(centuries);
+  ShownTime shown;
+  shown.zone = span.local ? zoneOffsetAt(seconds) : ZoneOffset{0, "UT"};
+  shown.clock = instantAt(seconds + shown.zone.seconds, calendar);
+  return shown;
+}
+
+std::string isoShownText(const ShownTime& time, const TableSpan& span) {
+  if (!span.local) return isoText(time.clock);
+  return dateText(time.clock) + "T" + clockText(time.clock) + offsetText(time.zone.seconds);
+}
+
+double nightNumber(double centuries, const TableSpan& span) {
+  const double seconds = wholeSeconds(centuries);
+  double offset = 0;
+  if (span.local) {
+    offset = zoneOffsetAt(seconds).seconds;
+  } else {
+    const double east = span.longitudeDegrees > 180 ? span.longitudeDegrees - 360 : span.longitudeDegrees;
+    offset = std::round(east * kSecondsPerDegree);
+  }
+  return std::floor((seconds + offset - kNoon) / kSecondsPerDay);
+}
+
+Night nightDates(double number) {
+  const double evening = number * kSecondsPerDay;
+  return Night{instantAt(evening, Calendar::Program), instantAt(evening + kSecondsPerDay, Calendar::Program)};
+}
+
+}  // namespace galilean::events
