@@ -101,7 +101,7 @@ Almanac buildAlmanac(const Theory& theory, const AlmanacRequest& request) {
   for (AlmanacEvent& event : almanac.events) {
     event.observable = event.visibility == Visibility::Seen;
     if (request.haveSite) {
-      event.sky = siteSky(theory.skyDirections(event.centuries), event.centuries, request.site);
+      event.sky = siteSky(theory.skyDirections(event.centuries), request.site);
       event.observable = event.observable && event.sky.observable;
     }
   }
