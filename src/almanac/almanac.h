@@ -54,7 +54,8 @@ struct Almanac {
 // 2. With a site, every event also carries the altitudes of Jupiter and the
 //    Sun there, and is observable only when it can be seen from the Earth,
 //    Jupiter is above the horizon and the Sun at least 6 degrees below it.
-// 3. Defined for the theories almanac.cpp names.
+// 3. Defined for the program's own theory (almanac.cpp) and the modern one
+//    (modern_almanac.cpp, in galilean_almanac_modern).
 template <class Theory>
   requires MoonTheory<Theory> && MeridianTheory<Theory> && SkyTheory<Theory>
 Almanac buildAlmanac(const Theory& theory, const AlmanacRequest& request);

@@ -57,6 +57,7 @@ class DesignTheory {
     return rhoSquaredLessOne(moonOffsets(centuries, moon, referenceOf(kind)), disc());
   }
   double equatorialRadius() const { return constants::kEquatorialRadius; }
+  bool smoothNearEdges(Kind) const { return true; }
   double centralMeridian(double centuries) const;
   double meridianTurn() const { return constants::kTwoPi; }
   SkyDirections skyDirections(double centuries) const;

@@ -55,9 +55,9 @@ inline constexpr double kEdgeTolerance = 0.01 / constants::kSecondsPerCentury;
 //    its last passage implied: the theory's periodic terms come round almost
 //    exactly once a turn, so the next conjunction is extrapolated to within
 //    a fraction of a second and its edges guessed to within about a second.
-// 6. phenomenon_search.cpp makes it for the theories the almanac searches;
-//    a search of another theory includes its definition,
-//    phenomenon_search_steps.h.
+// 6. phenomenon_search.cpp makes it for the program's own theory,
+//    modern_almanac.cpp for the modern one; a search of another theory
+//    includes its definition, phenomenon_search_steps.h.
 template <MoonTheory Theory>
 std::vector<PhenomenonInterval> findPhenomena(const Theory& theory, Body moon, double from, double to);
 

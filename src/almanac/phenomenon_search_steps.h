@@ -101,10 +101,11 @@ struct Conjunction {
 };
 
 // A passage at a conjunction, ready for its edges: the kind, the middle
-// (the conjunction, or the minimum of a graze) and rho^2 - 1 there, the
+// (the conjunction, or the minimum of a graze) and the quantity there, the
 // bracket's reach, the first guess of the half-width with the slope of
-// rho^2 at the edge and the first step's acceptance, and the half-angle phi
-// of the circle's chord (0 for a graze).
+// the quantity at the edge and the first step's acceptance, the half-angle
+// phi of the circle's chord (0 for a graze), and whether the quantity may
+// have corners near its zeros (theory.h).
 struct Passage {
   Kind kind = Kind::Occultation;
   double middle = 0;
@@ -115,6 +116,7 @@ struct Passage {
   double accepted = 0;
   double phi = 0;
   bool graze = false;
+  bool corners = false;
 };
 
 // The angle and its rate at the start of the walk, a reach before `from`;
@@ -192,7 +194,8 @@ std::optional<Passage> classifyPassage(const Search<Theory>& search, const Walk&
   passage.gMiddle = at.quantity;
   const double bb = at.acrossSquared;
   const double rr = (radius / e) * (radius / e);
-  passage.accepted = kFirstStepAccepted;
+  passage.corners = !search.theory.smoothNearEdges(passage.kind);
+  passage.accepted = passage.corners ? 0 : kFirstStepAccepted;
   if (passage.gMiddle > -kGrazeMargin) {
     // Near a graze: first the parabola of rho^2 through three points about
     // the conjunction, which tells a clear miss (its vertex well outside
@@ -233,9 +236,9 @@ PhenomenonInterval findEdges(const Search<Theory>& search, const Passage& p) {
   interval.moon = search.moon;
   interval.kind = p.kind;
   interval.begins = findCrossing(edgeQuantity, p.middle, p.gMiddle, p.middle - p.reach, p.middle - seedOffset,
-                                 -p.slope, kEdgeTolerance, p.accepted);
+                                 -p.slope, kEdgeTolerance, p.accepted, p.corners);
   interval.ends = findCrossing(edgeQuantity, p.middle, p.gMiddle, p.middle + p.reach, p.middle + seedOffset,
-                               p.slope, kEdgeTolerance, p.accepted);
+                               p.slope, kEdgeTolerance, p.accepted, p.corners);
   return interval;
 }
 

@@ -67,12 +67,17 @@ struct SkyDirections {
 // - moonSample(centuries, moon, kind): the sample above, its quantity that
 //   of edgeQuantity at the same instant;
 // - equatorialRadius(): Jupiter's equatorial radius in the unit of the
-//   sample's radius.
+//   sample's radius;
+// - smoothNearEdges(kind): whether the kind's quantity is smooth all about
+//   its zeros (then a short secant step ends the root finding), or may have
+//   a corner near one (the larger of two conditions that both turn near
+//   it: the edges are then bracketed to the tolerance, root_finding.h).
 template <class T>
 concept MoonTheory = requires(const T& theory, double centuries, Body moon, Kind kind) {
   { theory.edgeQuantity(centuries, moon, kind) } -> std::same_as<double>;
   { theory.moonSample(centuries, moon, kind) } -> std::same_as<MoonSample>;
   { theory.equatorialRadius() } -> std::same_as<double>;
+  { theory.smoothNearEdges(kind) } -> std::same_as<bool>;
 };
 
 // The Red Spot's search: centralMeridian(centuries), the System II longitude
