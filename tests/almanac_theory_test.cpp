@@ -45,6 +45,7 @@ struct CircleTheory {
     return rhoSquaredLessOne(moonOffsets(centuries, referenceOf(kind)), disc());
   }
   double equatorialRadius() const { return disc().equatorial; }
+  bool smoothNearEdges(Kind) const { return true; }
   double centralMeridian(double centuries) const { return meridianRate * (centuries - epoch); }
   double meridianTurn() const { return kTurn; }
 };
