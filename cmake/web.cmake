@@ -19,12 +19,17 @@ set_target_properties(galilean-web PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${GALILEAN_SITE})
 # Asyncify lets the program's key waits and frame pacing hand the main thread
 # back to the browser without restructuring its loops. The memory is fixed:
-# the program allocates almost nothing once it runs.
+# the program allocates almost nothing once it runs. The module is an ES
+# module whose default export, createGalilean, starts one run of the program
+# (the page starts a new one for a restart); it puts nothing on the window.
 target_compile_options(galilean-web PRIVATE -Oz)
 target_link_options(galilean-web PRIVATE
   -Oz
   -sASYNCIFY
   -sENVIRONMENT=web
+  -sMODULARIZE=1
+  -sEXPORT_ES6=1
+  -sEXPORT_NAME=createGalilean
   -sINITIAL_MEMORY=16MB
   -sTOTAL_STACK=1MB
   -sASYNCIFY_STACK_SIZE=16384
@@ -32,20 +37,52 @@ target_link_options(galilean-web PRIVATE
   -sFILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 
-# The page and the sample configuration files go beside the program.
-file(GLOB GALILEAN_WEB_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
-set(GALILEAN_SAMPLE_FILES
-  ${PROJECT_SOURCE_DIR}/sample/EYEPIECE.TXT
-  ${PROJECT_SOURCE_DIR}/sample/OBJFL.TXT
-  ${PROJECT_SOURCE_DIR}/sample/GRS.TXT)
+option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition, and the page's test hooks" OFF)
+
+# The page, its scripts (without their comment lines), its icons and the
+# sample configuration files go beside the program; the test hooks
+# (web/test_hooks.js) only into test builds. Last, the service worker gets
+# the list of all the site's files.
+set(GALILEAN_WEB ${PROJECT_SOURCE_DIR}/web)
+set(GALILEAN_WEB_NAMES index.html style.css manifest.webmanifest)
+set(GALILEAN_SCRIPT_NAMES main.js host.js keys.js screen_view.js night_colours.js screen_state.js screen_fit.js
+  controls.js hints.js now_driver.js instant_text.js storage.js configuration.js confirm.js offline.js
+  program_code.js)
+set(GALILEAN_ICON_NAMES icon.svg icon-192.png icon-512.png)
+set(GALILEAN_SAMPLE_NAMES EYEPIECE.TXT OBJFL.TXT GRS.TXT)
+set(hooks_command ${CMAKE_COMMAND} -E rm -f ${GALILEAN_SITE}/test_hooks.js)
+if(GALILEAN_WEB_TESTS)
+  list(APPEND GALILEAN_SCRIPT_NAMES test_hooks.js)
+  set(hooks_command ${CMAKE_COMMAND} -E true)
+endif()
+list(TRANSFORM GALILEAN_WEB_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE web_sources)
+list(TRANSFORM GALILEAN_SCRIPT_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE script_sources)
+list(TRANSFORM GALILEAN_ICON_NAMES PREPEND ${GALILEAN_WEB}/icons/ OUTPUT_VARIABLE icon_sources)
+list(TRANSFORM GALILEAN_SAMPLE_NAMES PREPEND ${PROJECT_SOURCE_DIR}/sample/ OUTPUT_VARIABLE sample_sources)
+set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm)
+foreach(name ${GALILEAN_ICON_NAMES})
+  list(APPEND site_names icons/${name})
+endforeach()
+foreach(name ${GALILEAN_SAMPLE_NAMES})
+  list(APPEND site_names sample/${name})
+endforeach()
 add_custom_command(
-  OUTPUT ${GALILEAN_SITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${GALILEAN_SITE}/sample
-  COMMAND ${CMAKE_COMMAND} -E copy ${GALILEAN_WEB_FILES} ${GALILEAN_SITE}/
-  COMMAND ${CMAKE_COMMAND} -E copy ${GALILEAN_SAMPLE_FILES} ${GALILEAN_SITE}/sample/
-  DEPENDS ${GALILEAN_WEB_FILES} ${GALILEAN_SAMPLE_FILES}
-  COMMENT "Copying the page and the sample files into the site")
-add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html)
+  OUTPUT ${GALILEAN_SITE}/index.html ${GALILEAN_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GALILEAN_SITE}/sample ${GALILEAN_SITE}/icons
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_sources} ${GALILEAN_SITE}/
+  COMMAND ${CMAKE_COMMAND} "-DSCRIPTS=${script_sources}" -DDESTINATION=${GALILEAN_SITE}
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake
+  COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${GALILEAN_SITE}/icons/
+  COMMAND ${CMAKE_COMMAND} -E copy ${sample_sources} ${GALILEAN_SITE}/sample/
+  COMMAND ${hooks_command}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${GALILEAN_SITE} -DTEMPLATE=${GALILEAN_WEB}/service_worker.js
+          "-DFILES=${site_names}" -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
+  DEPENDS ${web_sources} ${script_sources} ${icon_sources} ${sample_sources} ${GALILEAN_WEB}/service_worker.js
+          ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
+          galilean-web
+  COMMENT "Copying the page, its icons and the sample files into the site, and writing its service worker"
+  VERBATIM)
+add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILEAN_SITE}/sw.js)
 
 # The core's unit tests also run on the WebAssembly build, under Node, with
 # GoogleTest built from Debian's sources: they show that the web edition
@@ -75,7 +112,6 @@ function(galilean_web_test name)
   add_test(NAME web_${name} COMMAND ${GALILEAN_NODE} $<TARGET_FILE:web_${name}> ${filter})
 endfunction()
 
-option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition" OFF)
 if(GALILEAN_WEB_TESTS AND EXISTS ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc AND GALILEAN_NODE)
   enable_testing()
   add_library(galilean_web_gtest STATIC

@@ -6,7 +6,8 @@
 #   bash scripts/web.sh             build and serve (Ctrl+C stops the server)
 #   bash scripts/web.sh --no-serve  only build
 # GALILEAN_WERROR=ON makes warnings stop the build; GALILEAN_WEB_TESTS=ON also
-# builds the unit tests for Node (scripts/web-test.sh sets both).
+# builds the unit tests for Node and puts the page's test hooks into the site
+# (scripts/web-test.sh sets both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ serve=1
 for argument in "$@"; do
   case "$argument" in
     --no-serve) serve=0 ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown option $argument (--no-serve, --help)" >&2; exit 2 ;;
   esac
 done

@@ -74,7 +74,9 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST_F(EventsTool, CsvRowsAreWellFormedSortedAndPaired) {
-  const ToolRun csv = run("--from 12,23,2026,10.00 --days 7 --format csv");
+  // The phenomena and the Red Spot (the mutual events have their own test).
+  const std::string kinds = " --kind occultation,transit,eclipse,shadow,spot";
+  const ToolRun csv = run("--from 12,23,2026,10.00 --days 7 --format csv" + kinds);
   ASSERT_EQ(csv.status, 0) << csv.err;
   const auto rows = lines(csv.out);
   ASSERT_GT(rows.size(), 60u);  // about 30 phenomena and 17 Red Spot transits a week
@@ -102,7 +104,7 @@ TEST_F(EventsTool, CsvRowsAreWellFormedSortedAndPaired) {
   EXPECT_NE(rows[1].find(",Io,eclipse,begins,"), std::string::npos) << rows[1];
 
   // The text table lists the same events at the same seconds.
-  const ToolRun text = run("--from 12,23,2026,10.00 --days 7");
+  const ToolRun text = run("--from 12,23,2026,10.00 --days 7" + kinds);
   ASSERT_EQ(text.status, 0) << text.err;
   const auto table = lines(text.out);
   std::vector<std::string> times;
@@ -195,6 +197,7 @@ TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
       {"--from 1,1,10000", "", 2, "outside 1 to 9999"},
       {"--moon pluto", "", 2, "unknown moon \"pluto\""},
       {"--kind flare", "", 2, "unknown kind \"flare\""},
+      {"--kind mutual,flare", "", 2, "spot, mutual, or all)"},
       {"--days -1", "", 2, "outside the span allowed"},
       {"--days 0", "", 2, "outside the span allowed"},
       {"--days 1e9", "", 2, "outside the span allowed"},
@@ -235,6 +238,89 @@ TEST_F(EventsTool, HelpAndDefaults) {
   ASSERT_EQ(now.status, 0) << now.err;
   const auto rows = lines(now.out);
   EXPECT_NEAR(static_cast<double>(rows.size() - 1), 7 * 24 / 9.925, 2.0);
+}
+
+// The mutual events of the 2026-27 season in the three forms: the same 317
+// events (as the search finds them against astronomy-engine), each with its
+// three times in order, its drop and its kind; --moon keeps the events of the
+// moons it names; all includes them.
+TEST_F(EventsTool, MutualEventsInEveryForm) {
+  const std::string season = "--kind mutual --from 6,1,2026 --days 550";
+  const ToolRun text = run(season);
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::regex textRow(
+      R"(^(\d{4}-\d\d-\d\d)  (\d\d:\d\d:\d\d)  (Io|Europa|Ganymede|Callisto) (occults|eclipses) (Io|Europa|Ganymede|Callisto): maximum (\d\d:\d\d:\d\d), (\d\.\d{3}) mag, (partial|annular|total|penumbral), ends (\d\d:\d\d:\d\d)( +not observable: (Io|Europa|Ganymede|Callisto) (behind Jupiter|in eclipse))?$)");
+  int rows = 0, hidden = 0;
+  std::map<std::string, int> kinds;
+  for (const std::string& line : lines(text.out)) {
+    std::smatch m;
+    if (!std::regex_match(line, m, textRow)) continue;
+    ++rows;
+    EXPECT_NE(m[3], m[5]) << line;
+    ++kinds[m[4].str() + " " + m[8].str()];
+    hidden += m[10].matched;
+    if (m[10].matched) {
+      EXPECT_EQ(m[11], m[5]) << line;  // the dimmed moon is the one hidden
+    }
+  }
+  EXPECT_EQ(rows, 317);
+  EXPECT_GT(hidden, 10);
+  EXPECT_GT(kinds["eclipses total"], 0);
+  EXPECT_GT(kinds["occults annular"], 0);
+  EXPECT_GT(kinds["eclipses penumbral"], 0);
+  EXPECT_EQ(kinds["occults penumbral"], 0);
+  EXPECT_NE(text.out.find("2026-10-14  09:51:37  Io eclipses Europa: maximum 09:53:04, 0.535 mag, annular, ends 09:54:31\n"),
+            std::string::npos);
+
+  const ToolRun csv = run(season + " --format csv");
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const auto table = lines(csv.out);
+  ASSERT_EQ(table.size(), 318u);
+  EXPECT_EQ(table[0],
+            "utc,body,event,edge,observable,maximum,end,penumbra_begins,penumbra_end,drop,drop_mag,distance_km,"
+            "distance_ratio,kind_detail");
+  const std::string t = R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ))";
+  const std::regex csvRow("^" + t + ",(Io|Europa|Ganymede|Callisto),(occults|eclipses) (Io|Europa|Ganymede|Callisto),begins,(yes|no)," + t +
+                          "," + t + ",(" + t + ")?,(" + t + R"()?,(0\.\d{4}),(\d\.\d{3}),(\d+),(0\.\d{3}),(partial|annular|total|penumbral)$)");
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(table[i], m, csvRow)) << table[i];
+    EXPECT_LT(m[1].str(), m[6].str()) << table[i];  // first contact, maximum, last contact
+    EXPECT_LT(m[6].str(), m[7].str()) << table[i];
+    const bool eclipse = m[3] == "eclipses";
+    EXPECT_EQ(m[8].matched, eclipse) << table[i];  // the penumbra's contacts, for eclipses only
+    EXPECT_EQ(m[10].matched, eclipse) << table[i];
+    if (eclipse) {
+      EXPECT_LE(m[9].str(), m[1].str()) << table[i];
+    }
+    if (i > 1) {
+      EXPECT_LE(table[i - 1].substr(0, 20), table[i].substr(0, 20)) << "not sorted at row " << i;
+    }
+  }
+
+  const ToolRun ics = run(season + " --format ics");
+  ASSERT_EQ(ics.status, 0) << ics.err;
+  int vevents = 0;
+  for (const std::string& line : lines(ics.out)) vevents += line == "BEGIN:VEVENT\r";
+  EXPECT_EQ(vevents, 317);
+  std::string unfolded = ics.out;  // content lines joined where the file folds them
+  for (std::size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(at, 3);
+  EXPECT_NE(unfolded.find("SUMMARY:Io eclipses Europa\r\nDESCRIPTION:Begins 09:51:37 UT\\, maximum 09:53:04 UT "
+                         "(0.535 mag\\, annular)\\, ends 09:54:31 UT\\; penumbra from 09:50:35 to 09:55:32 UT\\, "
+                         "observable."),
+            std::string::npos);
+
+  // --moon keeps the events with a moon it names; all holds the mutual events with the rest.
+  const ToolRun callisto = run("--kind mutual --moon callisto --from 10,14,2026 --days 2 --format csv");
+  const ToolRun both = run("--kind all --from 10,14,2026 --days 2 --format csv");
+  ASSERT_EQ(callisto.status, 0);
+  ASSERT_EQ(both.status, 0);
+  int withCallisto = 0, mutualInAll = 0;
+  for (const std::string& line : lines(callisto.out)) withCallisto += line.find("Callisto") != std::string::npos;
+  for (const std::string& line : lines(both.out)) mutualInAll += std::regex_search(line, std::regex(",(occults|eclipses) "));
+  EXPECT_EQ(withCallisto, int(lines(callisto.out).size()) - 1);
+  EXPECT_EQ(withCallisto, 3);  // 2026 October 14 and 15: Io once and Europa twice occult Callisto
+  EXPECT_EQ(mutualInAll, 6);
 }
 
 TEST(EventsDates, ParseInTheMainProgramsOrder) {

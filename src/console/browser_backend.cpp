@@ -16,10 +16,13 @@
 // when a keystroke arrives. So the animation runs at the display's rate and
 // the page idles between frames.
 //
-// The page keeps the keystrokes in a queue (Module.galilean, web/host.js);
-// the program takes as many as its 16-key buffer holds. Key presses that
-// find the buffer full are dropped, as on a PC; lines typed into the touch
-// field wait their turn.
+// The page keeps the keystrokes in a queue (Module.galilean, web/host.js)
+// and hands them over as the program asks. It also reads the text grid the
+// surface keeps (the characters last written to each cell) and the cursor,
+// in the module's memory, to see what the program waits for (the menu, a
+// typed line, the orientation question, the animation, the eyepiece menu)
+// and to offer the keys that fit; it reads, never writes, so the program
+// computes and draws exactly as in the other backends.
 #include <emscripten.h>
 
 #include <array>
@@ -54,6 +57,11 @@ EM_JS(int, galileanTakeKey, (int waiting, int buffered), {
   return Module.galilean.takeKey(waiting != 0, buffered);
 });
 EM_JS(void, galileanEnded, (int status), { Module.galilean.ended(status); });
+// Where the text grid (80x30 characters, row major) and the cursor's row and
+// column (1-based ints) stand in the module's memory, which never moves.
+EM_JS(void, galileanShowText, (const char* cells, const int* cursorRow, const int* cursorColumn), {
+  Module.galilean.showText(HEAPU8, cells, cursorRow, cursorColumn);
+});
 // The page's fixed "now" (M,D,YYYY,HH.MMSS) into text, when it has one (tests).
 EM_JS(int, galileanFixedNow, (char* text, int size), {
   const now = Module.galilean.fixedNow;
@@ -106,6 +114,8 @@ void open() {
     b.palette[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
   b.repaintAll = true;
+  const Surface& shown = surface();
+  galileanShowText(shown.cells.data(), &shown.cursorRow, &shown.cursorColumn);
 }
 
 void poll() {

@@ -23,4 +23,12 @@ inline constexpr double kJupiterPolarKm = 66854.0;      // polar radius at 1 bar
 
 inline constexpr int kMoonCount = 4;                    // Io, Europa, Ganymede, Callisto, numbered 0 to 3
 
+// The moons' mean radii, km, Io to Callisto (JPL Solar System Dynamics, "Planetary Satellite
+// Physical Parameters"; Europa, Ganymede and Callisto as IAU WGCCRE 2015).
+inline constexpr double kMoonRadiusKm[kMoonCount] = {1821.6, 1560.8, 2631.2, 2410.3};
+inline constexpr double kSunRadiusKm = 695700.0;         // nominal solar radius (IAU 2015 Resolution B3)
+// The moons' mean opposition magnitudes V0, Io to Callisto (the same JPL table): only their
+// differences are used, for each moon's share of a pair's light.
+inline constexpr double kMoonOppositionMagnitude[kMoonCount] = {5.02, 5.29, 4.61, 5.65};
+
 }  // namespace galilean::modern

@@ -5,7 +5,7 @@ Usage: check_ics.py GALILEAN_EVENTS SAMPLE_FOLDER
 
 Runs the program for a month from the sample folder in both iCalendar and
 CSV forms and checks that the calendar parses, that it holds one event per
-phenomenon and per Red Spot transit of the CSV table, each with a unique UID,
+phenomenon, mutual event and Red Spot transit of the CSV table, each with a unique UID,
 a DTSTAMP and a start (and an end after it for the phenomena). Exits 77 (the
 test is skipped) when the icalendar module is missing, except under CI=true.
 """

@@ -49,25 +49,61 @@ async function startBrowser() {
   return {
     browser,
     url: served.url,
+    served,  // the site's server: its overrides, and stop()
     async close() {
       await browser.close();
-      served.server.close();
+      if (served.server.listening) await served.stop();
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
 }
 
-// A page of its own (own local storage) in test mode, with its errors collected.
-async function openPage(session, query = `?test&now=${TEST_NOW}`, prepare = null) {
+// Viewports the page is tried at: two desktops and a phone held both ways, with touch.
+const VIEWPORTS = {
+  desktop: { width: 1280, height: 800 },
+  large: { width: 1920, height: 1080 },
+  portrait: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  landscape: { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+};
+
+// A page of its own (own local storage) in test mode, with its errors (page
+// errors, console errors, failed requests) collected.
+async function openPage(session, query = `?test&now=${TEST_NOW}`, prepare = null,
+  viewport = { width: 1400, height: 1100 }) {
   const ctx = await session.browser.createBrowserContext();
   const page = await ctx.newPage();
   if (prepare) await prepare(page);
-  await page.setViewport({ width: 1400, height: 1100 });
+  await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push('console: ' + message.text()); });
   await page.goto(session.url + query);
   await page.waitForFunction(() => window.galileanTest !== undefined);
   return { page, context: ctx, errors, sent: 0 };
+}
+
+// After a restart in the page (Apply, Start again, Restart): the new run, nothing sent to it yet.
+async function newRun(tab, runsBefore) {
+  await tab.page.waitForFunction((runs) => galileanTest.state().runs > runs, { timeout: 10000 }, runsBefore);
+  tab.sent = 0;
+  await settle(tab);
+}
+
+// The setting "Keys on the page", as a user sets it in the help dialog.
+async function showPageKeys(tab) {
+  await tab.page.click('#help-open');
+  await tab.page.click('#setting-keys');
+  await tab.page.click('#help-close');
+  await tab.page.waitForFunction(() => document.documentElement.classList.contains('keys-shown') &&
+    document.activeElement.id === 'screen');  // the closed dialog gives the focus back to the screen
+}
+
+const runsOf = (tab) => tab.page.evaluate(() => galileanTest.state().runs);
+const screenKind = (tab) => tab.page.evaluate(() => galileanTest.screen().kind);
+
+// Waits until the program waits in the state of the given kind.
+async function waitForScreen(tab, kind, timeout = 10000) {
+  await tab.page.waitForFunction((want) => galileanTest.screen().kind === want, { timeout }, kind);
 }
 
 // Waits until the program has taken everything sent and waits for more.
@@ -106,6 +142,14 @@ function scriptOf(steps) {
     if (step.png) return 'png ' + step.png;
     throw new Error('unknown step');
   }).join('\n') + '\n';
+}
+
+// A folder of the sample files with one of them changed, for galilean-headless.
+function folderWith(name, text) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'galilean-config-'));
+  for (const file of ['EYEPIECE.TXT', 'OBJFL.TXT', 'GRS.TXT']) fs.copyFileSync(path.join(SAMPLE, file), path.join(folder, file));
+  fs.writeFileSync(path.join(folder, name), text);
+  return folder;
 }
 
 // galilean-headless on the same steps, in the folder of configuration
@@ -191,6 +235,7 @@ async function expectSameSession(assert, tab, steps, folder = SAMPLE) {
 }
 
 module.exports = {
-  TEST_NOW, SAMPLE, SITE, HEADLESS, NAMED_KEYS, scriptToken, startBrowser, openPage, settle, pressKey, runStep,
-  headlessPictures, canvasPixels, pictureDifference, expectSamePicture, expectSameSession, scriptOf,
+  TEST_NOW, SAMPLE, SITE, HEADLESS, NAMED_KEYS, VIEWPORTS, scriptToken, startBrowser, openPage, newRun, runsOf,
+  screenKind, waitForScreen, showPageKeys, settle, pressKey, runStep,
+  folderWith, headlessPictures, canvasPixels, pictureDifference, expectSamePicture, expectSameSession, scriptOf,
 };

@@ -1,74 +1,123 @@
-// The web edition's figures, measured in headless Chromium (reported, not
-// tested): the size of galilean.wasm and galilean.js, the time from
-// navigation to the first dialogue row on the canvas, and the main thread's
-// busy time while animating over 10 seconds (CDP Performance metrics). With
-// --screenshot FILE it also takes the README's picture of the page.
-//   node figures.js [--screenshot ../../docs/web-screenshot.png]
+// The web edition's figures, measured in headless Chromium on a test build
+// of the site (reported, not tested):
+// - the page's weight: every file a first visit fetches, as served and
+//   gzip-compressed (zlib at level 9, as `gzip -9`);
+// - the time from navigation to the first dialogue row on the canvas, in 7
+//   fresh browser contexts, and again with the processor slowed 4 times (as
+//   on a phone: CDP's CPU throttling);
+// - the main thread's busy time while animating at a minute a frame, 10
+//   seconds, three runs (CDP Performance metrics).
+// With --screenshot FILE it also takes the README's picture of the page at
+// 1280x800, and with --phone FILE one of the phone layout at 390x844.
+//   node figures.js [--screenshot ../../docs/web-screenshot.png] [--phone phone.png]
 'use strict';
 
-const fs = require('fs');
-const path = require('path');
+const zlib = require('zlib');
 const web = require('./browser');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+const option = (name) => (process.argv.indexOf(name) > 0 ? process.argv[process.argv.indexOf(name) + 1] : null);
+const SESSION = [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '120' }, { key: ['n'] },
+  { key: ['Z', 'Z', 'T'] }, { frames: 27 }];
+
+// Every file of a first visit: its bytes as served and gzip-compressed.
+async function pageWeight(session) {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  const bodies = new Map();
+  page.on('response', async (response) => {
+    if (response.request().method() === 'GET' && response.ok()) {
+      bodies.set(response.url(), response.buffer().catch(() => Buffer.alloc(0)));
+    }
+  });
+  await page.goto(session.url + '?start=dialogue');
+  await page.waitForFunction(() => document.getElementById('hint').textContent.startsWith('The program asks'));
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  let plain = 0;
+  let gzip = 0;
+  for (const body of bodies.values()) {
+    const bytes = await body;
+    plain += bytes.length;
+    gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  await context.close();
+  return { files: bodies.size, plain, gzip };
+}
+
+// Navigation to the first dialogue row: the first wait for a key comes
+// right after the title and the menu rows are put on the canvas.
+async function firstRow(session, slowdown) {
+  const starts = [];
+  for (let run = 0; run < 7; ++run) {
+    const tab = await web.openPage(session, '?hooks', async (page) => {
+      const client = await page.createCDPSession();
+      await client.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    });
+    await tab.page.waitForFunction(() => galileanTest.state().firstWaitAt > 0);
+    starts.push(await tab.page.evaluate(() => galileanTest.state().firstWaitAt));
+    await tab.context.close();
+  }
+  return starts;
+}
+
+// The main thread's busy share while animating at the display's pace.
+async function busy(session) {
+  const tab = await web.openPage(session, '?hooks', null, web.VIEWPORTS.desktop);
+  await web.settle(tab);
+  for (const step of [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '60' }, { key: ['n'] }]) {
+    await web.runStep(tab, step);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const client = await tab.page.createCDPSession();
+  await client.send('Performance.enable');
+  const metric = async () => {
+    const { metrics } = await client.send('Performance.getMetrics');
+    const value = (name) => metrics.find((m) => m.name === name).value;
+    return { task: value('TaskDuration'), script: value('ScriptDuration'), time: value('Timestamp') };
+  };
+  const framesBefore = (await tab.page.evaluate(() => galileanTest.state())).frames;
+  const before = await metric();
+  await new Promise((resolve) => setTimeout(resolve, 10000));
+  const afterwards = await metric();
+  const frames = (await tab.page.evaluate(() => galileanTest.state())).frames - framesBefore;
+  await tab.context.close();
+  const seconds = afterwards.time - before.time;
+  return { seconds, frames, task: 100 * (afterwards.task - before.task) / seconds,
+    script: 100 * (afterwards.script - before.script) / seconds };
+}
+
+async function screenshot(session, viewport, file) {
+  const shot = await web.openPage(session, undefined, null, viewport);
+  await shot.page.focus('#screen');
+  for (const step of SESSION) await web.runStep(shot, step);
+  await web.settle(shot);
+  await shot.page.evaluate(() => document.activeElement.blur());
+  await shot.page.screenshot({ path: file });
+  console.log(`screenshot: ${file}`);
+  await shot.context.close();
+}
 
 async function main() {
-  const screenshotAt = process.argv.indexOf('--screenshot');
-  const wasm = fs.statSync(path.join(web.SITE, 'galilean.wasm')).size;
-  const js = fs.statSync(path.join(web.SITE, 'galilean.js')).size;
-  console.log(`galilean.wasm ${wasm} bytes, galilean.js ${js} bytes, together ${((wasm + js) / 1024).toFixed(1)} KiB`);
-
   const session = await web.startBrowser();
   try {
-    // Navigation to the first dialogue row: the first wait for a key comes
-    // right after the title and the menu rows are put on the canvas.
-    const starts = [];
-    for (let run = 0; run < 7; ++run) {
-      const tab = await web.openPage(session, '');
-      await tab.page.waitForFunction(() => galileanTest.state().firstWaitAt > 0);
-      starts.push(await tab.page.evaluate(() => galileanTest.state().firstWaitAt));
-      await tab.context.close();
+    const weight = await pageWeight(session);
+    console.log(`page weight, first visit: ${weight.files} files, ${kib(weight.plain)} as served, ` +
+      `${kib(weight.gzip)} gzip-compressed`);
+    for (const slowdown of [1, 4]) {
+      const starts = await firstRow(session, slowdown);
+      console.log(`navigation to the first dialogue row${slowdown > 1 ? `, processor slowed ${slowdown}x` : ''}: ` +
+        `median ${median(starts).toFixed(0)} ms (${starts.map((t) => t.toFixed(0)).join(', ')})`);
     }
-    console.log(`navigation to the first dialogue row: median ${median(starts).toFixed(0)} ms ` +
-      `(${starts.map((t) => t.toFixed(0)).join(', ')})`);
-
-    // Busy time while animating at the display's pace, a minute a frame.
-    const tab = await web.openPage(session, '');
-    await web.settle(tab);
-    for (const step of [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '60' }, { key: ['n'] }]) {
-      await web.runStep(tab, step);
+    const runs = [];
+    for (let run = 0; run < 3; ++run) runs.push(await busy(session));
+    for (const run of runs) {
+      console.log(`animating for ${run.seconds.toFixed(1)} s: ${run.frames} frames, main thread busy ` +
+        `${run.task.toFixed(1)}% of one core (script ${run.script.toFixed(1)}%)`);
     }
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-    const client = await tab.page.createCDPSession();
-    await client.send('Performance.enable');
-    const metric = async () => {
-      const { metrics } = await client.send('Performance.getMetrics');
-      const value = (name) => metrics.find((m) => m.name === name).value;
-      return { task: value('TaskDuration'), script: value('ScriptDuration'), time: value('Timestamp') };
-    };
-    const framesBefore = (await tab.page.evaluate(() => galileanTest.state())).frames;
-    const before = await metric();
-    await new Promise((resolve) => setTimeout(resolve, 10000));
-    const afterwards = await metric();
-    const framesAfter = (await tab.page.evaluate(() => galileanTest.state())).frames;
-    const seconds = afterwards.time - before.time;
-    console.log(`animating for ${seconds.toFixed(1)} s: ${framesAfter - framesBefore} frames, main thread busy ` +
-      `${(100 * (afterwards.task - before.task) / seconds).toFixed(1)}% of one core ` +
-      `(script ${(100 * (afterwards.script - before.script) / seconds).toFixed(1)}%)`);
-    await tab.context.close();
-
-    if (screenshotAt > 0) {
-      const shot = await web.openPage(session);
-      await shot.page.setViewport({ width: 1000, height: 720 });
-      for (const step of [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '120' }, { key: ['n'] },
-        { key: ['Z', 'Z', 'T'] }, { frames: 27 }]) {
-        await web.runStep(shot, step);
-      }
-      await web.settle(shot);
-      await shot.page.screenshot({ path: process.argv[screenshotAt + 1] });
-      console.log(`screenshot: ${process.argv[screenshotAt + 1]}`);
-      await shot.context.close();
-    }
+    console.log(`main thread busy while animating: median ${median(runs.map((run) => run.task)).toFixed(1)}% of one core`);
+    if (option('--screenshot')) await screenshot(session, web.VIEWPORTS.desktop, option('--screenshot'));
+    if (option('--phone')) await screenshot(session, web.VIEWPORTS.portrait, option('--phone'));
   } finally {
     await session.close();
   }

@@ -15,7 +15,6 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { _keyDefinitions: KEY_DEFINITIONS } = require('puppeteer-core/lib/cjs/puppeteer/common/USKeyboardLayout.js');
 const web = require('./browser');
@@ -48,21 +47,23 @@ for (const [name, steps] of Object.entries(SESSIONS)) {
   });
 }
 
+// Edits a file in the files dialog and applies it: the program starts again in the page.
 async function editFile(tab, name, text) {
-  await tab.page.evaluate((id, value) => {
-    document.getElementById('config').open = true;
-    document.getElementById(id).value = value;
-  }, 'file-' + name, text);
-  await Promise.all([tab.page.waitForNavigation(), tab.page.$eval('#apply', (button) => button.click())]);
-  await tab.page.waitForFunction(() => window.galileanTest !== undefined);
-  tab.sent = 0;
+  const runs = await web.runsOf(tab);
+  await tab.page.click('#files-open');
+  await tab.page.$eval('#file-' + name.replace('.', '\\.'), (area, value) => { area.value = value; }, text);
+  await tab.page.click('#apply');
+  await web.newRun(tab, runs);
 }
 
-function folderWith(name, text) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'galilean-config-'));
-  for (const file of ['EYEPIECE.TXT', 'OBJFL.TXT', 'GRS.TXT']) fs.copyFileSync(path.join(web.SAMPLE, file), path.join(folder, file));
-  fs.writeFileSync(path.join(folder, name), text);
-  return folder;
+// Back to the sample files, after saying yes to the question.
+async function backToSample(tab) {
+  const runs = await web.runsOf(tab);
+  await tab.page.click('#files-open');
+  await tab.page.click('#reset-sample');
+  await tab.page.waitForSelector('#confirm[open]');
+  await tab.page.click('#confirm-yes');
+  await web.newRun(tab, runs);
 }
 
 test('config: a changed GRS.TXT changes GRS Delta, and the edit survives a reload', async () => {
@@ -70,7 +71,7 @@ test('config: a changed GRS.TXT changes GRS Delta, and the edit survives a reloa
   const grs = '40\n';
   await editFile(tab, 'GRS.TXT', grs);
   const steps = [...START, { key: ['n'] }, { png: 'edited.png' }];
-  const folder = folderWith('GRS.TXT', grs);
+  const folder = web.folderWith('GRS.TXT', grs);
   const edited = await web.expectSameSession(assert, tab, steps, folder);
   const sample = web.headlessPictures(steps);
   assert.notEqual(web.pictureDifference(edited['edited.png'], sample['edited.png']), '', 'the edit shows');
@@ -82,10 +83,7 @@ test('config: a changed GRS.TXT changes GRS Delta, and the edit survives a reloa
   await web.expectSameSession(assert, tab, steps, folder);
 
   // Back to the sample: the page reads the sample files again.
-  await Promise.all([tab.page.waitForNavigation(), tab.page.$eval('#reset-sample', (button) => button.click())]);
-  await tab.page.waitForFunction(() => window.galileanTest !== undefined);
-  tab.sent = 0;
-  await tab.page.waitForFunction(() => document.getElementById('file-GRS.TXT').value !== '');
+  await backToSample(tab);
   assert.equal(await tab.page.$eval('#file-GRS\\.TXT', (area) => area.value),
     fs.readFileSync(path.join(web.SAMPLE, 'GRS.TXT'), 'utf8'));
   await web.expectSameSession(assert, tab, steps);
@@ -105,10 +103,7 @@ test('config: an emptied OBJFL.TXT gives its fatal message and the ended state',
   assert.equal(await endedMessages(tab), 'Input past end of file: OBJFL.TXT\n');
   assert.equal(await tab.page.$eval('#status', (element) => element.textContent), 'ended with an error');
   // Starting again with the sample brings the dialogue back.
-  await Promise.all([tab.page.waitForNavigation(), tab.page.$eval('#reset-sample', (button) => button.click())]);
-  await tab.page.waitForFunction(() => window.galileanTest !== undefined);
-  tab.sent = 0;
-  await web.settle(tab);
+  await backToSample(tab);
   assert.equal(await tab.page.$eval('#ended', (element) => element.hidden), true);
   await tab.context.close();
 });
@@ -126,10 +121,11 @@ test('ending: Q and the Julian Day path end in the ended state, with the convers
   const tab = await web.openPage(session);
   await web.pressKey(tab, 'q');
   assert.equal(await endedMessages(tab), '');
-  await Promise.all([tab.page.waitForNavigation(), tab.page.$eval('#restart', (button) => button.click())]);
-  await tab.page.waitForFunction(() => window.galileanTest !== undefined);
-  tab.sent = 0;
+  const runs = await web.runsOf(tab);
+  await tab.page.click('#start-again');
+  await web.newRun(tab, runs);
   assert.equal(await tab.page.$eval('#ended', (element) => element.hidden), true);
+  assert.equal(await tab.page.evaluate(() => document.activeElement.id), 'screen', 'the keys go to the program again');
   for (const step of [{ key: ['J'] }, { type: '2451545' }]) await web.runStep(tab, step);
   await web.settle(tab);
   assert.equal(await tab.page.$eval('#ended', (element) => element.hidden), true, 'the result waits for a key');
@@ -165,14 +161,14 @@ async function expectSameAsLog(tab, label) {
 }
 
 // The keystrokes the page makes of key events: those of the window (one
-// character for a text key; 27, 13, 8, 9; 0 and the PC scan code, here
+// character for a text key; 27, 13, 8; 0 and the PC scan code, here
 // 256 + the code, for function and cursor keys), none for modifiers alone
-// or shortcuts.
+// or shortcuts. (Tab moves the focus: keyboard_test.js.)
 test('keys: the same keystrokes as the window', async () => {
   const tab = await web.openPage(session);
   const scan = (code) => 256 + code;
   const cases = [
-    ['Escape', 27], ['Enter', 13], ['NumpadEnter', 13], ['Backspace', 8], ['Tab', 9], [' ', 32],
+    ['Escape', 27], ['Enter', 13], ['NumpadEnter', 13], ['Backspace', 8], [' ', 32],
     ['F1', scan(59)], ['F5', scan(63)], ['F10', scan(68)], ['F11', scan(133)], ['F12', scan(134)],
     ['Home', scan(71)], ['ArrowUp', scan(72)], ['PageUp', scan(73)], ['ArrowLeft', scan(75)],
     ['ArrowRight', scan(77)], ['End', scan(79)], ['ArrowDown', scan(80)], ['PageDown', scan(81)],
@@ -208,8 +204,9 @@ test('bad input: every key of the keyboard, one frame after each', async () => {
   const tab = await web.openPage(session);
   for (const step of [...START, { key: ['n'] }]) await web.runStep(tab, step);
   // Every key puppeteer knows, without and with Shift, except Q and J: they
-  // end the program when the keys have led back to the dialogue's menu.
-  const names = Object.keys(KEY_DEFINITIONS).filter((name) => !/^(Key[QJ]|[qjQJ])$/.test(name));
+  // end the program when the keys have led back to the dialogue's menu; and
+  // Tab, which moves the focus off the screen.
+  const names = Object.keys(KEY_DEFINITIONS).filter((name) => !/^(Key[QJ]|[qjQJ]|Tab|\t)$/.test(name));
   for (const shift of [false, true]) {
     if (shift) await tab.page.keyboard.down('Shift');
     for (const name of names) {
@@ -227,6 +224,7 @@ test('bad input: every key of the keyboard, one frame after each', async () => {
 
 test('bad input: 10,000 characters pasted into the touch field', async () => {
   const tab = await web.openPage(session);
+  await web.showPageKeys(tab);
   await web.runStep(tab, { key: ['D'] });
   await web.settle(tab);
   await tab.page.focus('#line');
@@ -248,7 +246,7 @@ test('bad input: 10,000 characters pasted into the touch field', async () => {
 });
 
 test('bad input: resizing the page during the animation', async () => {
-  const tab = await web.openPage(session, '');  // the real pace: animation frames
+  const tab = await web.openPage(session, '?hooks');  // the real pace: animation frames
   await web.settle(tab);
   for (const step of [...START, { key: ['n'] }]) await web.runStep(tab, step);
   const before = (await tab.page.evaluate(() => galileanTest.state())).frames;
@@ -263,16 +261,17 @@ test('bad input: resizing the page during the animation', async () => {
   const state = await tab.page.evaluate(() => galileanTest.state());
   assert.equal(state.ended, false);
   assert.ok(state.frames > before + 10, `frames drawn while resizing: ${state.frames - before}`);
-  // At 1300x1000 the screen is shown at 1x; the canvas keeps 640x480 pixels.
-  const shown = await tab.page.$eval('#screen', (c) => [c.width, c.height, c.getBoundingClientRect().width]);
-  assert.deepEqual(shown, [640, 480, 640]);
+  // The canvas keeps its 640x480 pixels, shown larger (sizes: layout_test.js).
+  const shown = await tab.page.$eval('#screen', (c) => [c.width, c.height, c.getBoundingClientRect().width > 640]);
+  assert.deepEqual(shown, [640, 480, true]);
   await tab.page.setViewport({ width: 1400, height: 1250 });
   await new Promise((resolve) => setTimeout(resolve, 100));
   assert.equal(await tab.page.$eval('#screen', (c) => c.getBoundingClientRect().width), 1280, '2x when it fits');
-  // A phone's dense display: the width of the page, not one display pixel a pixel.
-  await tab.page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  // A phone's dense display: the width of the page less the focus outline's
+  // room, not one display pixel a pixel.
+  await tab.page.setViewport(web.VIEWPORTS.portrait);
   await new Promise((resolve) => setTimeout(resolve, 100));
-  assert.equal(await tab.page.$eval('#screen', (c) => c.getBoundingClientRect().width), 390, 'a phone');
+  assert.equal(await tab.page.$eval('#screen', (c) => c.getBoundingClientRect().width), 384, 'a phone');
   // 1.5 display pixels a page pixel: a whole 2 display pixels a pixel.
   await tab.page.setViewport({ width: 1000, height: 800, deviceScaleFactor: 1.5 });
   await new Promise((resolve) => setTimeout(resolve, 100));

@@ -1,4 +1,7 @@
-// A static server for the built site on a free loopback port.
+// A static server for the built site on a free loopback port. overrides
+// (a Map from a file's path in the site to its text) stand in for files, so
+// a test can serve a changed site; stop() ends the server and every
+// connection, as a network that goes away.
 'use strict';
 
 const http = require('http');
@@ -7,15 +10,23 @@ const path = require('path');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png', '.TXT': 'text/plain; charset=utf-8',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json', '.TXT': 'text/plain; charset=utf-8',
 };
 
 function serveSite(root) {
+  const overrides = new Map();
   const server = http.createServer((request, response) => {
     const address = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(root, address.endsWith('/') ? address + 'index.html' : address);
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
+      return;
+    }
+    const name = path.relative(root, file);
+    if (overrides.has(name)) {
+      response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      response.end(overrides.get(name));
       return;
     }
     fs.readFile(file, (error, data) => {
@@ -27,8 +38,12 @@ function serveSite(root) {
       response.end(data);
     });
   });
+  const stop = () => new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(0, '127.0.0.1', () => resolve({ server, overrides, stop, url: `http://127.0.0.1:${server.address().port}/` }));
   });
 }
 

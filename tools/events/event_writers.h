@@ -6,6 +6,7 @@
 #include <string>
 
 #include "almanac/almanac.h"
+#include "mutual_rows.h"
 
 namespace galilean::events {
 
@@ -19,6 +20,7 @@ struct TableSpan {
   double latitudeDegrees = 0;
   double longitudeDegrees = 0;
   double stampCenturies = 0;  // when the table is made (the iCalendar DTSTAMP)
+  bool mutual = false;        // the moons' mutual events were asked for (the CSV's further columns)
 };
 
 // Plain names: "Io" .. "Callisto", "Red Spot"; the CSV event and edge words.
@@ -32,8 +34,9 @@ std::string eventPhrase(const AlmanacEvent& event);
 // "Io in eclipse", "Jupiter below the horizon", "daylight".
 std::string hiddenReason(const AlmanacEvent& event, bool haveSite);
 
-std::string textTable(const Almanac& almanac, const TableSpan& span);
-std::string csvTable(const Almanac& almanac, const TableSpan& span);
-std::string icsCalendar(const Almanac& almanac, const TableSpan& span);
+// Each form lists the almanac's events and the mutual events together.
+std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span);
+std::string csvTable(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span);
+std::string icsCalendar(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span);
 
 }  // namespace galilean::events

@@ -1,5 +1,6 @@
 #include "events_options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -18,7 +19,8 @@ const char* const kHelpText = R"(Usage: galilean-events [--dir DIR] [--from DATE
 Lists the phenomena of Jupiter's four large moons (occultations, transits,
 eclipses, shadow transits) and the Great Red Spot's transits of the central
 meridian for a span of days, in UT to the second, from the same theory that
-Galilean animates. Every instant uses the full ephemeris at that instant.
+Galilean animates, and the moons' mutual events. Every instant uses the full
+ephemeris at that instant.
 
   --dir DIR       the folder with GRS.TXT (default: the current folder)
   --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UT, the
@@ -30,11 +32,14 @@ Galilean animates. Every instant uses the full ephemeris at that instant.
                   callisto, or all (default)
   --kind KINDS    the kinds, separated by commas: occultation, transit,
                   eclipse, shadow (shadow transit), spot (the Red Spot on
-                  the central meridian), or all (default)
+                  the central meridian), mutual (the moons' mutual events),
+                  or all (default)
   --format F      text (default): a table for the eyepiece; csv: the header
-                  utc,body,event,edge,observable (and altitude with --site);
-                  ics: an iCalendar file, one event per phenomenon and per
-                  Red Spot transit
+                  utc,body,event,edge,observable (and altitude with --site),
+                  with mutual events also maximum,end,penumbra_begins,
+                  penumbra_end,drop,drop_mag,distance_km,distance_ratio,
+                  kind_detail; ics: an iCalendar file, one event per
+                  phenomenon, per mutual event and per Red Spot transit
   --site LAT,LON  the observer's latitude and east longitude in degrees (west
                   negative): each event is then observable only with Jupiter
                   above the horizon and the Sun at least 6 degrees below it,
@@ -44,6 +49,16 @@ A phenomenon in progress at the start of the span is listed with its real
 start, and one in progress at its end with its real end. An eclipse that
 begins or ends while the moon is behind Jupiter (and a disappearance behind
 Jupiter while the moon is eclipsed) is listed, marked as not observable.
+
+Mutual events ("Europa occults Io", "Ganymede eclipses Callisto", seasons
+every six years) come from the modern ephemeris (the L1.2 moons) and are
+listed at their first contact, with the maximum (the least distance of the
+centres), the last contact (for an eclipse, of the umbra), the drop in the two
+moons' combined light at the maximum in magnitudes, and the kind: partial,
+annular, total or penumbral (the penumbra's contacts then). An event involving
+a moon given with --moon is listed; one whose dimmed moon is behind Jupiter or
+in its shadow is marked not observable, and with --site the sky is that of
+the maximum.
 
 GRS.TXT holds the Red Spot's System II longitude in degrees, and may hold two
 more fields: its drift in degrees per 30 days and the date of the
@@ -230,10 +245,14 @@ bool parseOptions(int argc, const char* const* argv, EventsOptions& options, std
           !chooseNames(value, kNames, options.moons, "moon", problem))
         return false;
     } else if (is("--kind")) {
-      static constexpr std::array<const char*, 5> kNames = {"occultation", "transit", "eclipse", "shadow", "spot"};
+      static constexpr std::array<const char*, 6> kNames = {"occultation", "transit", "eclipse",
+                                                            "shadow",      "spot",    "mutual"};
+      std::array<bool, 6> chosen{};
       if (!once(4, "--kind") || !takeValue(argc, argv, i, "--kind", value, problem) ||
-          !chooseNames(value, kNames, options.kinds, "kind", problem))
+          !chooseNames(value, kNames, chosen, "kind", problem))
         return false;
+      std::copy(chosen.begin(), chosen.begin() + options.kinds.size(), options.kinds.begin());
+      options.mutual = chosen.back();
     } else if (is("--format")) {
       if (!once(5, "--format") || !takeValue(argc, argv, i, "--format", value, problem)) return false;
       if (value == "text") {

@@ -18,6 +18,7 @@ struct EventsOptions {
   double days = 7;
   std::array<bool, 4> moons{true, true, true, true};
   std::array<bool, 5> kinds{true, true, true, true, true};  // occultation, transit, eclipse, shadow, spot
+  bool mutual = true;           // the moons' mutual events (--kind mutual)
   Format format = Format::Text;
   bool haveSite = false;
   double latitudeDegrees = 0;

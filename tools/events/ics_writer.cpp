@@ -67,9 +67,34 @@ std::string uid(const AlmanacEvent& event) {
   return body + "-" + kind + "-" + icsText(utcTime(event.begins)) + "@galilean-events";
 }
 
+std::string mutualNote(const MutualRow& row, bool haveSite) {
+  const MutualEvent& e = row.event;
+  char text[256];
+  std::snprintf(text, sizeof text, "Begins %s UT, maximum %s UT (%.3f mag, %s), ends %s UT",
+                clockText(utcTime(row.begins)).c_str(), clockText(utcTime(row.maximum)).c_str(), e.dropMagnitudes,
+                mutualShapeWord(e.shape), clockText(utcTime(row.ends)).c_str());
+  std::string note = text;
+  if (e.kind == modern::MutualKind::eclipse && e.shape != MutualShape::Penumbral) {
+    const double days = constants::kDaysPerCentury;
+    note += "; penumbra from ";
+    note += clockText(utcTime(e.penumbraBegins / days));
+    note += " to ";
+    note += clockText(utcTime(e.penumbraEnds / days));
+    note += " UT";
+  }
+  if (haveSite) {
+    std::snprintf(text, sizeof text, ", Jupiter's altitude %.1f degrees at the maximum",
+                  row.sky.jupiterAltitude * constants::kRadToDeg);
+    note += text;
+  }
+  const std::string reason = mutualHiddenReason(row, haveSite);
+  note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
+  return note;
+}
+
 }  // namespace
 
-std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
+std::string icsCalendar(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span) {
   std::string out;
   contentLine(out, "BEGIN:VCALENDAR");
   contentLine(out, "VERSION:2.0");
@@ -99,6 +124,20 @@ std::string icsCalendar(const Almanac& almanac, const TableSpan& span) {
     }
     contentLine(out, "SUMMARY:" + escaped(summary(event)));
     contentLine(out, "DESCRIPTION:" + escaped(description));
+    contentLine(out, "TRANSP:TRANSPARENT");
+    contentLine(out, "END:VEVENT");
+  }
+  for (const MutualRow& row : mutual) {
+    std::string uidWords = mutualPhrase(row.event);
+    for (char& c : uidWords)
+      if (c == ' ') c = '-';
+    contentLine(out, "BEGIN:VEVENT");
+    contentLine(out, "UID:" + uidWords + "-" + icsText(utcTime(row.begins)) + "@galilean-events");
+    contentLine(out, "DTSTAMP:" + stamp);
+    contentLine(out, "DTSTART:" + icsText(utcTime(row.begins)));
+    contentLine(out, "DTEND:" + icsText(utcTime(row.ends)));
+    contentLine(out, "SUMMARY:" + escaped(mutualPhrase(row.event)));
+    contentLine(out, "DESCRIPTION:" + escaped(mutualNote(row, span.haveSite)));
     contentLine(out, "TRANSP:TRANSPARENT");
     contentLine(out, "END:VEVENT");
   }

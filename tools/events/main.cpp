@@ -1,5 +1,6 @@
-// galilean-events: the moons' phenomena and the Red Spot's transits for a
-// span of days, as a table, CSV or iCalendar, on standard output.
+// galilean-events: the moons' phenomena, their mutual events and the Red
+// Spot's transits for a span of days, as a table, CSV or iCalendar, on
+// standard output.
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
   request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
 
   const Almanac almanac = buildAlmanac(request);
+  const std::vector<events::MutualRow> mutual =
+      options.mutual ? events::findMutualRows(request.from, request.to, options.moons, request.haveSite, request.site)
+                     : std::vector<events::MutualRow>{};
 
   events::TableSpan span;
   span.from = request.from;
@@ -75,11 +79,12 @@ int main(int argc, char** argv) {
   span.latitudeDegrees = options.latitudeDegrees;
   span.longitudeDegrees = options.longitudeDegrees;
   span.stampCenturies = now;
+  span.mutual = options.mutual;
   std::string table;
   switch (options.format) {
-    case events::Format::Text: table = events::textTable(almanac, span); break;
-    case events::Format::Csv: table = events::csvTable(almanac, span); break;
-    case events::Format::Ics: table = events::icsCalendar(almanac, span); break;
+    case events::Format::Text: table = events::textTable(almanac, mutual, span); break;
+    case events::Format::Csv: table = events::csvTable(almanac, mutual, span); break;
+    case events::Format::Ics: table = events::icsCalendar(almanac, mutual, span); break;
   }
   if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "galilean-events: cannot write the table: %s\n", std::strerror(errno));

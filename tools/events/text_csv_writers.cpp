@@ -49,7 +49,7 @@ std::string hiddenReason(const AlmanacEvent& event, bool haveSite) {
   return "";
 }
 
-std::string textTable(const Almanac& almanac, const TableSpan& span) {
+std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span) {
   std::string out;
   const UtcInstant start = utcTime(span.from);
   char line[256];
@@ -73,33 +73,76 @@ std::string textTable(const Almanac& almanac, const TableSpan& span) {
   }
   out += "\n";
   out += span.haveSite ? "Date        UT        Jup alt  Event\n" : "Date        UT        Event\n";
-  for (const AlmanacEvent& event : almanac.events) {
-    const UtcInstant t = utcTime(event.centuries);
-    std::string row = dateText(t) + "  " + clockText(t) + "  ";
-    if (span.haveSite) row += degrees(event.sky.jupiterAltitude, "%6.1f") + "   ";
-    row += eventPhrase(event);
-    const std::string reason = hiddenReason(event, span.haveSite);
+  // One row: the date and time, Jupiter's altitude with a site, the words,
+  // and why it cannot be seen.
+  auto row = [&](double centuries, double altitude, const std::string& words, const std::string& reason) {
+    const UtcInstant t = utcTime(centuries);
+    std::string text = dateText(t) + "  " + clockText(t) + "  ";
+    if (span.haveSite) text += degrees(altitude, "%6.1f") + "   ";
+    text += words;
     if (!reason.empty()) {
-      if (row.size() < 66) row.append(66 - row.size(), ' ');
-      row += "  not observable: " + reason;
+      if (text.size() < 66) text.append(66 - text.size(), ' ');
+      text += "  not observable: " + reason;
     }
-    out += row + "\n";
-  }
-  if (almanac.events.empty()) out += "(no events)\n";
+    out += text + "\n";
+  };
+  inTimeOrder(
+      almanac, mutual,
+      [&](const AlmanacEvent& event) {
+        row(event.centuries, event.sky.jupiterAltitude, eventPhrase(event), hiddenReason(event, span.haveSite));
+      },
+      [&](const MutualRow& m) {
+        row(m.begins, m.sky.jupiterAltitude, mutualPhrase(m.event) + mutualDetails(m),
+            mutualHiddenReason(m, span.haveSite));
+      });
+  if (almanac.events.empty() && mutual.empty()) out += "(no events)\n";
   return out;
 }
 
-std::string csvTable(const Almanac& almanac, const TableSpan& span) {
-  std::string out = span.haveSite ? "utc,body,event,edge,observable,altitude\n" : "utc,body,event,edge,observable\n";
-  for (const AlmanacEvent& event : almanac.events) {
-    out += isoText(utcTime(event.centuries)) + "," + bodyName(event.body) + "," + eventWord(event.kind) + "," +
-           edgeWord(event.edge) + "," + (event.observable ? "yes" : "no");
+std::string csvTable(const Almanac& almanac, const std::vector<MutualRow>& mutual, const TableSpan& span) {
+  std::string out = span.haveSite ? "utc,body,event,edge,observable,altitude" : "utc,body,event,edge,observable";
+  // With mutual events, their further columns (empty on the other rows).
+  constexpr const char* kMutualColumns =
+      ",maximum,end,penumbra_begins,penumbra_end,drop,drop_mag,distance_km,distance_ratio,kind_detail";
+  constexpr const char* kNoMutualColumns = ",,,,,,,,,";
+  out += span.mutual ? std::string(kMutualColumns) + "\n" : "\n";
+  auto common = [&](double centuries, const char* body, const std::string& event, const char* edge, bool observable,
+                    double altitude) {
+    out += isoText(utcTime(centuries)) + "," + body + "," + event + "," + edge + "," + (observable ? "yes" : "no");
     if (span.haveSite) {
       out += ',';
-      out += degrees(event.sky.jupiterAltitude, "%.1f");
+      out += degrees(altitude, "%.1f");
     }
-    out += "\n";
-  }
+  };
+  inTimeOrder(
+      almanac, mutual,
+      [&](const AlmanacEvent& event) {
+        common(event.centuries, bodyName(event.body), eventWord(event.kind), edgeWord(event.edge), event.observable,
+               event.sky.jupiterAltitude);
+        out += span.mutual ? kNoMutualColumns : "";
+        out += "\n";
+      },
+      [&](const MutualRow& m) {
+        const MutualEvent& e = m.event;
+        common(m.begins, bodyName(moonBody(e.first)), mutualEventWord(e), edgeWord(Edge::Begins), m.observable,
+               m.sky.jupiterAltitude);
+        const bool eclipse = e.kind == modern::MutualKind::eclipse;
+        const double days = constants::kDaysPerCentury;
+        char figures[160];
+        std::snprintf(figures, sizeof figures, ",%.4f,%.3f,%.0f,%.3f,%s", e.drop, e.dropMagnitudes, e.leastDistanceKm,
+                      e.leastDistanceRatio, mutualShapeWord(e.shape));
+        // Appended piece by piece (GCC 12 at -O3 mistakes "," + text for an overlapping copy).
+        for (const double t : {m.maximum, m.ends}) {
+          out += ',';
+          out += isoText(utcTime(t));
+        }
+        for (const double t : {e.penumbraBegins / days, e.penumbraEnds / days}) {
+          out += ',';
+          if (eclipse) out += isoText(utcTime(t));
+        }
+        out += figures;
+        out += '\n';
+      });
   return out;
 }
 

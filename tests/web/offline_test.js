@@ -1,0 +1,165 @@
+// Offline and installable: after a first visit the page starts, animates
+// and reloads with the server gone; a changed site is taken on the next
+// visit with a network; the manifest and its icons make the page
+// installable, and no request fails (no favicon error). Opened from a file
+// the page says it must be served; and it puts nothing on the window.
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { PNG } = require('pngjs');
+const web = require('./browser');
+
+// Each test has a browser and a server of its own: a test stops its server.
+async function withSession(body) {
+  const session = await web.startBrowser();
+  try {
+    await body(session);
+  } finally {
+    await session.close();
+  }
+}
+
+// Until the service worker controls the page and has kept the site.
+async function untilKept(tab) {
+  await tab.page.waitForFunction(async () => {
+    if (navigator.serviceWorker.controller === null) return false;
+    const names = await caches.keys();
+    if (names.length !== 1) return false;
+    const kept = (await (await caches.open(names[0])).keys()).map((request) => new URL(request.url).pathname);
+    return ['/', '/galilean.wasm', '/galilean.js', '/main.js', '/sample/GRS.TXT', '/icons/icon-192.png']
+      .every((file) => kept.includes(file));
+  }, { polling: 100, timeout: 15000 });
+}
+
+async function reloaded(tab) {
+  await tab.page.reload();
+  await tab.page.waitForFunction(() => window.galileanTest !== undefined);
+  tab.sent = 0;
+}
+
+// The program animates at the page's own pace: Now, then frames go by.
+async function expectAnimating(tab, label) {
+  await web.waitForScreen(tab, 'menu');
+  await tab.page.click('#now');
+  await web.waitForScreen(tab, 'animation');
+  const frames = (await tab.page.evaluate(() => galileanTest.state())).frames;
+  await tab.page.waitForFunction((before) => galileanTest.state().frames > before + 10, { timeout: 5000 }, frames);
+  assert.equal(await tab.page.$eval('#messages', (pre) => pre.textContent), '', `${label}: no message`);
+}
+
+test('offline: after a first visit the page starts, animates and reloads with no server', async () => {
+  await withSession(async (session) => {
+    const tab = await web.openPage(session, '?hooks');
+    await untilKept(tab);
+    await session.served.stop();
+    await reloaded(tab);
+    await expectAnimating(tab, 'the first reload');
+    await reloaded(tab);
+    await expectAnimating(tab, 'a second reload');
+    // A new tab on the site, as a visit later in the night.
+    const later = await tab.context.newPage();
+    await later.goto(session.url + '?hooks');
+    await later.waitForFunction(() => window.galileanTest !== undefined);
+    await expectAnimating({ page: later }, 'a new visit');
+    assert.deepEqual(tab.errors, []);
+    await tab.context.close();
+  });
+});
+
+test('offline: a changed site is taken on the next visit with a network', async () => {
+  await withSession(async (session) => {
+    const tab = await web.openPage(session, '?hooks');
+    await untilKept(tab);
+    const marker = '<meta name="galilean-test" content="changed">';
+    const index = fs.readFileSync(path.join(web.SITE, 'index.html'), 'utf8');
+    const worker = fs.readFileSync(path.join(web.SITE, 'sw.js'), 'utf8');
+    assert.match(worker, /const VERSION = '[0-9a-f]{16}';/, 'the build wrote the version');
+    session.served.overrides.set('index.html', index.replace('<title>', marker + '<title>'));
+    session.served.overrides.set('sw.js', worker.replace(/const VERSION = '[0-9a-f]{16}';/, "const VERSION = 'changed';"));
+    const changed = () => tab.page.evaluate(() => document.querySelector('meta[name="galilean-test"]') !== null);
+    // This visit runs what it has kept, and fetches the change meanwhile.
+    await reloaded(tab);
+    assert.equal(await changed(), false);
+    await tab.page.waitForFunction(() => document.getElementById('status').textContent.startsWith('updated'),
+      { timeout: 15000 });
+    await tab.page.waitForFunction(async () => (await caches.keys()).join() === 'galilean-changed', { polling: 100 });
+    // The next visit runs the new version, with or without a network.
+    await session.served.stop();
+    await reloaded(tab);
+    assert.equal(await changed(), true);
+    await expectAnimating(tab, 'the new version');
+    await tab.context.close();
+  });
+});
+
+test('installable: the manifest and its icons; no request fails, no console error', async () => {
+  await withSession(async (session) => {
+    // In the browser's own profile: a page in a private context is never installable.
+    const failed = [];
+    const errors = [];
+    const page = await session.browser.newPage();
+    page.on('response', (response) => { if (response.status() >= 400) failed.push(response.url()); });
+    page.on('requestfailed', (request) => failed.push(request.url()));
+    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(session.url + '?hooks');
+    const tab = { page };
+    await untilKept(tab);
+    const client = await tab.page.createCDPSession();
+    const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = JSON.parse(fs.readFileSync(path.join(web.SITE, 'manifest.webmanifest'), 'utf8'));
+    let pngs = 0;
+    for (const icon of manifest.icons) {
+      const bytes = await tab.page.evaluate(async (src) => {
+        const response = await fetch(src);
+        return response.ok ? [...new Uint8Array(await response.arrayBuffer())] : null;
+      }, icon.src);
+      assert.ok(bytes !== null, icon.src);
+      if (icon.type === 'image/png') {
+        const png = PNG.sync.read(Buffer.from(bytes));
+        assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
+        ++pngs;
+      }
+    }
+    assert.equal(pngs, 2, 'the 192 and 512 pixel icons');
+    assert.deepEqual(failed, []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+test('from a file the page says it must be served, and how', async () => {
+  await withSession(async (session) => {
+    const context = await session.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto('file://' + path.join(web.SITE, 'index.html'));
+    const note = await page.$eval('#from-file', (p) => (getComputedStyle(p).display === 'none' ? '' : p.textContent));
+    assert.match(note.replace(/\s+/g, ' '), /must be served by a web server.*Run bash scripts\/web\.sh and open http:\/\/127\.0\.0\.1:8000\//);
+    await context.close();
+  });
+});
+
+test('no globals: without the test hooks the page puts nothing on the window', async () => {
+  await withSession(async (session) => {
+    const context = await session.browser.createBrowserContext();
+    const page = await context.newPage();
+    // An empty page of the same site, looked at the same way, has the window's own names.
+    session.served.overrides.set('blank.html', '<!doctype html><title>blank</title><p id="hint">The program asks</p>');
+    const names = async () => {
+      await page.waitForFunction(() => document.getElementById('hint').textContent.startsWith('The program asks'));
+      return page.evaluate(() => Object.keys(window));
+    };
+    await page.goto(session.url + 'blank.html');
+    const blank = await names();
+    await page.goto(session.url + '?start=dialogue');
+    await names();
+    const added = await page.evaluate((names) => Object.keys(window).filter((name) => !names.includes(name)), blank);
+    assert.deepEqual(added, []);
+    assert.equal(await page.evaluate(() => 'galileanTest' in window || 'Module' in window), false);
+    await context.close();
+  });
+});
