@@ -38,7 +38,7 @@ namespace galilean {
 //    takes. The first step is then never accepted on its own.
 template <class F>
 double findCrossing(F&& f, double inside, double fInside, double outside, double seed, double firstSlope,
-                    double tolerance, double firstAccepted, bool corners) {
+                    double tolerance, double firstAccepted, bool corners = false) {
   double negative = inside;  // f < 0 here
   double positive = outside;  // f >= 0 here (known to the caller)
   double previousX = inside;

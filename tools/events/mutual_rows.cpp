@@ -25,7 +25,7 @@ std::vector<MutualRow> findMutualRows(double from, double to, const std::array<b
     row.ends = e.ends / days;
     row.observable = e.visibility == Visibility::Seen;
     if (haveSite) {
-      row.sky = siteSky(DesignTheory{}.skyDirections(row.maximum), row.maximum, site);
+      row.sky = siteSky(DesignTheory{}.skyDirections(row.maximum), site);
       row.observable = row.observable && row.sky.observable;
     }
     rows.push_back(row);
