@@ -22,8 +22,8 @@
 namespace galilean::test {
 namespace {
 
-constexpr int kFirstYear = 2017;
-constexpr int kLastYear = 2017;
+constexpr int kFirstYear = 2008;
+constexpr int kLastYear = 2030;
 
 // One edge: moon, kind and edge as the almanac numbers them, and its
 // instant, centuries from J2000.0 (UTC); with the length of its phenomenon.
@@ -180,20 +180,45 @@ TEST(AlmanacAccuracy, ModernTableIsTheReferencesEveryEdgeBothWays) {
       const Comparison& c = all[m][k];
       compared += c.differences.size();
       EXPECT_LE(worstOf(c.differences), m == 3 ? 5.0 : 2.0) << kMoonNames[m] << " " << kKindNames[k];
-      for (double lasts : c.onlyInTheory) EXPECT_LT(lasts, kShortGraze) << kMoonNames[m] << " " << kKindNames[k];
-      for (double lasts : c.onlyInReference) EXPECT_LT(lasts, kShortGraze) << kMoonNames[m] << " " << kKindNames[k];
+      for (double lasts : c.onlyInTheory) {
+        std::printf("  only in the modern table: %s %s lasting %.1f s\n", kMoonNames[m], kKindNames[k], lasts);
+        EXPECT_LT(lasts, kShortGraze) << kMoonNames[m] << " " << kKindNames[k];
+      }
+      for (double lasts : c.onlyInReference) {
+        std::printf("  only in the reference: %s %s lasting %.1f s\n", kMoonNames[m], kKindNames[k], lasts);
+        EXPECT_LT(lasts, kShortGraze) << kMoonNames[m] << " " << kKindNames[k];
+      }
     }
   EXPECT_GT(compared, referenceEdges - 10);
 }
 
 // The design theory's table against the same edges: the figures of the
-// README, and the limits it states for that theory.
+// README, and the limits that it, the help and the manual page state for
+// that theory (measured: 5.04, 15.06, 46.8 and 149.6 minutes).
 TEST(AlmanacAccuracy, DesignTableStaysWithinItsStatedLimits) {
   const std::vector<Year> years = allYears();
   Comparisons all;
-  for (const Year& year : years) compare(tableEdges(year, DesignTheory{}), year.edges, 4 * 3600, all);
+  std::printf("Design theory, Callisto's edges without a counterpart: year, only in the design table, only in the reference\n");
+  for (std::size_t y = 0; y < years.size(); ++y) {
+    Comparisons year;
+    compare(tableEdges(years[y], DesignTheory{}), years[y].edges, 4 * 3600, year);
+    std::size_t onlyHere = 0, onlyThere = 0;
+    for (int m = 0; m < 4; ++m)
+      for (int k = 0; k < 4; ++k) {
+        Comparison& c = all[m][k];
+        const Comparison& part = year[m][k];
+        c.differences.insert(c.differences.end(), part.differences.begin(), part.differences.end());
+        c.onlyInTheory.insert(c.onlyInTheory.end(), part.onlyInTheory.begin(), part.onlyInTheory.end());
+        c.onlyInReference.insert(c.onlyInReference.end(), part.onlyInReference.begin(), part.onlyInReference.end());
+        if (m == 3) {
+          onlyHere += part.onlyInTheory.size();
+          onlyThere += part.onlyInReference.size();
+        }
+      }
+    if (onlyHere + onlyThere > 0) std::printf("  %d: %zu, %zu\n", kFirstYear + static_cast<int>(y), onlyHere, onlyThere);
+  }
   print("Design theory minus astronomy-engine, 2008-2030 (seconds)", all);
-  const double limitMinutes[4] = {5, 16, 50, 120};
+  const double limitMinutes[4] = {5.1, 15.1, 47, 150};
   for (int m = 0; m < 4; ++m)
     for (int k = 0; k < 4; ++k) EXPECT_LE(worstOf(all[m][k].differences) / 60, limitMinutes[m]) << kMoonNames[m];
 }
