@@ -14,16 +14,17 @@ namespace galilean::events {
 
 const char* const kHelpText = R"(Usage: galilean-events [--dir DIR] [--from DATE] [--days N] [--moon NAMES]
                        [--kind KINDS] [--format text|csv|ics] [--site LAT,LON]
+                       [--theory modern|design]
        galilean-events --help
 
 Lists the phenomena of Jupiter's four large moons (occultations, transits,
 eclipses, shadow transits) and the Great Red Spot's transits of the central
-meridian for a span of days, in UT to the second, from the same theory that
-Galilean animates, and the moons' mutual events. Every instant uses the full
-ephemeris at that instant.
+meridian for a span of days, to the second, from a modern ephemeris (the
+default) or from the short theory that Galilean animates, and the moons'
+mutual events.
 
   --dir DIR       the folder with GRS.TXT (default: the current folder)
-  --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UT, the
+  --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UTC, the
                   time as a clock number: 21.3 is 21 h 30 min), or now (the
                   default, from the computer's clock)
   --days N        the length of the span in days, above 0 and at most 36525
@@ -44,6 +45,20 @@ ephemeris at that instant.
                   negative): each event is then observable only with Jupiter
                   above the horizon and the Sun at least 6 degrees below it,
                   and Jupiter's altitude is given
+  --theory T      modern (the default): IMCCE's L1.2 theory of the moons,
+                  VSOP87 Jupiter, the Earth and the time scales of ERFA
+                  (leap seconds, Delta T), the IAU's pole and System II;
+                  times in UTC (UT before 1960), each the moon's centre at
+                  the limb, at the edge of Jupiter's shadow (a point Sun:
+                  half light), or the centre of its shadow at the limb.
+                  design: the program's own short theory, the table that
+                  agrees with the animation frame by frame. It is not the
+                  sky: its time is UT without Delta T (a minute late), its
+                  moons lie in Jupiter's equator, and over 2008-2030 its
+                  edges are off by up to 5.1 minutes for Io, 15 for Europa,
+                  47 for Ganymede and 150 for Callisto; near Jupiter's
+                  solstices it lists Callisto events that do not happen and
+                  misses others
 
 A phenomenon in progress at the start of the span is listed with its real
 start, and one in progress at its end with its real end. An eclipse that
@@ -282,6 +297,16 @@ bool parseOptions(int argc, const char* const* argv, EventsOptions& options, std
         return false;
       }
       options.haveSite = true;
+    } else if (is("--theory")) {
+      if (!once(7, "--theory") || !takeValue(argc, argv, i, "--theory", value, problem)) return false;
+      if (value == "modern") {
+        options.theory = TableTheory::Modern;
+      } else if (value == "design") {
+        options.theory = TableTheory::Design;
+      } else {
+        problem = "unknown theory \"" + value + "\" (modern or design)";
+        return false;
+      }
     } else {
       problem = "unknown argument \"" + std::string(argument) + "\"";
       return false;

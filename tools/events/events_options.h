@@ -5,6 +5,7 @@
 #include <string>
 
 #include "almanac/visibility.h"
+#include "table_theory.h"
 
 namespace galilean::events {
 
@@ -23,6 +24,7 @@ struct EventsOptions {
   bool haveSite = false;
   double latitudeDegrees = 0;
   double longitudeDegrees = 0;  // east positive
+  TableTheory theory = TableTheory::Modern;  // --theory modern (the default) or design
 };
 
 // The longest span a table may cover, days: a century.

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "almanac/almanac.h"
+#include "almanac/design_theory.h"
+#include "almanac/modern_theory.h"
 #include "console/console.h"
 #include "event_writers.h"
 #include "events_options.h"
@@ -20,7 +22,8 @@ namespace {
 
 int usageError(const std::string& problem) {
   std::fprintf(stderr, "galilean-events: %s\nUsage: galilean-events [--dir DIR] [--from DATE] [--days N] "
-               "[--moon NAMES] [--kind KINDS] [--format text|csv|ics] [--site LAT,LON] (--help for more)\n",
+               "[--moon NAMES] [--kind KINDS] [--format text|csv|ics] [--site LAT,LON] [--theory modern|design] "
+               "(--help for more)\n",
                problem.c_str());
   return 2;
 }
@@ -65,12 +68,16 @@ int main(int argc, char** argv) {
   request.site.latitude = options.latitudeDegrees * constants::kDegToRad;
   request.site.eastLongitude = options.longitudeDegrees * constants::kDegToRad;
 
-  const Almanac almanac = buildAlmanac(request);
+  const bool modern = options.theory == events::TableTheory::Modern;
+  const Almanac almanac =
+      modern ? buildAlmanac(ModernTheory(request.from, request.to), request) : buildAlmanac(DesignTheory{}, request);
   const std::vector<events::MutualRow> mutual =
-      options.mutual ? events::findMutualRows(request.from, request.to, options.moons, request.haveSite, request.site)
+      options.mutual ? events::findMutualRows(request.from, request.to, options.moons, request.haveSite, request.site,
+                                              options.theory)
                      : std::vector<events::MutualRow>{};
 
   events::TableSpan span;
+  span.theory = options.theory;
   span.from = request.from;
   span.to = request.to;
   span.days = options.days;

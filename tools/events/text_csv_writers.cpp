@@ -53,9 +53,14 @@ std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutu
   std::string out;
   const UtcInstant start = utcTime(span.from);
   char line[256];
-  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g day%s (times UT)\n",
-                dateText(start).c_str(), start.hour, start.minute, span.days, span.days == 1 ? "" : "s");
+  // The modern table counts UTC and says what its instants are; the design
+  // theory's table stays as it has always been.
+  const bool modern = span.theory == TableTheory::Modern;
+  const char* const scale = modern ? "UTC" : "UT";
+  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d %s for %g day%s (times %s)\n",
+                dateText(start).c_str(), start.hour, start.minute, scale, span.days, span.days == 1 ? "" : "s", scale);
   out += line;
+  if (modern) out += "Modern theory: each time is the moon's centre at the limb or the shadow's edge\n";
   std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees", span.spot.longitude * constants::kRadToDeg);
   out += line;
   if (span.spot.driftPerDay != 0) {
@@ -72,7 +77,7 @@ std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutu
     out += line;
   }
   out += "\n";
-  out += span.haveSite ? "Date        UT        Jup alt  Event\n" : "Date        UT        Event\n";
+  out += std::string("Date        ") + (modern ? "UTC       " : "UT        ") + (span.haveSite ? "Jup alt  Event\n" : "Event\n");
   // One row: the date and time, Jupiter's altitude with a site, the words,
   // and why it cannot be seen.
   auto row = [&](double centuries, double altitude, const std::string& words, const std::string& reason) {
