@@ -85,7 +85,8 @@ std::vector<Edge1> tableEdges(const Year& year, const Theory& theory) {
   std::vector<Edge1> edges;
   for (const AlmanacEvent& e : buildAlmanac(theory, request).events) {
     if (e.centuries < year.from || e.centuries >= year.to) continue;
-    edges.push_back({toIndex(e.body), toIndex(e.kind), static_cast<int>(e.edge), e.centuries, (e.ends - e.begins) / kSecond});
+    edges.push_back(
+        {toIndex(e.body), toIndex(e.kind), static_cast<int>(e.edge), e.centuries, (e.ends - e.begins) / kSecond});
   }
   return edges;
 }
@@ -136,7 +137,8 @@ const char* const kMoonNames[4] = {"Io", "Europa", "Ganymede", "Callisto"};
 const char* const kKindNames[4] = {"occultation", "transit", "eclipse", "shadow transit"};
 
 void print(const char* title, const Comparisons& all) {
-  std::printf("%s\nmoon      kind            edges  mean (s)  median |d|  max |d|  only here  only in reference\n", title);
+  std::printf("%s\nmoon      kind            edges  mean (s)  median |d|  max |d|  only here  only in reference\n",
+              title);
   for (int m = 0; m < 4; ++m)
     for (int k = 0; k < 4; ++k) {
       const Comparison& c = all[m][k];
@@ -148,9 +150,10 @@ void print(const char* title, const Comparisons& all) {
       }
       std::sort(magnitudes.begin(), magnitudes.end());
       const double count = static_cast<double>(c.differences.size());
-      std::printf("%-9s %-15s %6zu %9.3f %11.3f %8.3f %10zu %18zu\n", kMoonNames[m], kKindNames[k], c.differences.size(),
-                  count > 0 ? sum / count : 0.0, magnitudes.empty() ? 0.0 : magnitudes[magnitudes.size() / 2],
-                  worstOf(c.differences), c.onlyInTheory.size(), c.onlyInReference.size());
+      std::printf("%-9s %-15s %6zu %9.3f %11.3f %8.3f %10zu %18zu\n", kMoonNames[m], kKindNames[k],
+                  c.differences.size(), count > 0 ? sum / count : 0.0,
+                  magnitudes.empty() ? 0.0 : magnitudes[magnitudes.size() / 2], worstOf(c.differences),
+                  c.onlyInTheory.size(), c.onlyInReference.size());
     }
 }
 
@@ -198,7 +201,8 @@ TEST(AlmanacAccuracy, ModernTableIsTheReferencesEveryEdgeBothWays) {
 TEST(AlmanacAccuracy, DesignTableStaysWithinItsStatedLimits) {
   const std::vector<Year> years = allYears();
   Comparisons all;
-  std::printf("Design theory, Callisto's edges without a counterpart: year, only in the design table, only in the reference\n");
+  std::printf(
+      "Design theory, Callisto's edges without a counterpart: year, only in the design table, only in the reference\n");
   for (std::size_t y = 0; y < years.size(); ++y) {
     Comparisons year;
     compare(tableEdges(years[y], DesignTheory{}), years[y].edges, 4 * 3600, year);
@@ -215,7 +219,8 @@ TEST(AlmanacAccuracy, DesignTableStaysWithinItsStatedLimits) {
           onlyThere += part.onlyInReference.size();
         }
       }
-    if (onlyHere + onlyThere > 0) std::printf("  %d: %zu, %zu\n", kFirstYear + static_cast<int>(y), onlyHere, onlyThere);
+    if (onlyHere + onlyThere > 0)
+      std::printf("  %d: %zu, %zu\n", kFirstYear + static_cast<int>(y), onlyHere, onlyThere);
   }
   print("Design theory minus astronomy-engine, 2008-2030 (seconds)", all);
   const double limitMinutes[4] = {5.1, 15.1, 47, 150};

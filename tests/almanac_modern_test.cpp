@@ -30,7 +30,8 @@ TEST(AlmanacModern, CacheKeepsEveryEventWithinATenthOfASecond) {
   const Almanac cached = buildAlmanac(ModernTheory(request.from, request.to), request);
   const Almanac full = buildAlmanac(ModernTheory(request.from, request.to, 0), request);
   ASSERT_EQ(cached.events.size(), full.events.size());
-  ASSERT_GT(cached.events.size(), 300u);  // about 180 phenomenon edges and 73 Red Spot transits, with the moons' hidden ones
+  // About 250 phenomenon edges and 73 Red Spot transits.
+  ASSERT_GT(cached.events.size(), 300u);
   double worst = 0;
   for (std::size_t i = 0; i < cached.events.size(); ++i) {
     const AlmanacEvent& a = cached.events[i];
@@ -53,7 +54,8 @@ TEST(AlmanacModern, FourNodesOrTheWholeSpanGiveTheSameTable) {
   const Almanac span = buildAlmanac(ModernTheory(request.from, request.to), request);
   const Almanac four = buildAlmanac(ModernTheory(), request);
   ASSERT_EQ(span.events.size(), four.events.size());
-  for (std::size_t i = 0; i < span.events.size(); ++i) EXPECT_EQ(span.events[i].centuries, four.events[i].centuries) << i;
+  for (std::size_t i = 0; i < span.events.size(); ++i)
+    EXPECT_EQ(span.events[i].centuries, four.events[i].centuries) << i;
 }
 
 // The modern meridian is reduced by a true turn: a spot at 0 and one at 360

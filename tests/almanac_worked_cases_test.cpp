@@ -156,8 +156,10 @@ TEST(AlmanacWorkedCases, RedSpotAtZeroAndThreeSixty) {
     const std::vector<double> found = findRedSpotTransits(theory, spot, from, from + 2 * kDay);
     ASSERT_EQ(found.size(), 5u) << c.label;  // 2 days at 9 h 55 min a turn
     for (double t : found) {
-      const double before = redSpotOffset(theory.centralMeridian(t - 0.1 * kSecond), spot, t - 0.1 * kSecond, theory.meridianTurn());
-      const double after = redSpotOffset(theory.centralMeridian(t + 0.1 * kSecond), spot, t + 0.1 * kSecond, theory.meridianTurn());
+      const double before =
+          redSpotOffset(theory.centralMeridian(t - 0.1 * kSecond), spot, t - 0.1 * kSecond, theory.meridianTurn());
+      const double after =
+          redSpotOffset(theory.centralMeridian(t + 0.1 * kSecond), spot, t + 0.1 * kSecond, theory.meridianTurn());
       EXPECT_LT(before, 0) << c.label;
       EXPECT_GT(after, 0) << c.label;
     }

@@ -66,7 +66,9 @@ struct Search {
   Body moon = Body::Io;
   Reference reference = Reference::Earth;
 
-  MoonSample sample(double centuries, int side) const { return theory.moonSample(centuries, moon, kindOf(reference, side == 1)); }
+  MoonSample sample(double centuries, int side) const {
+    return theory.moonSample(centuries, moon, kindOf(reference, side == 1));
+  }
   double edgeQuantity(double centuries, Kind kind) const { return theory.edgeQuantity(centuries, moon, kind); }
 };
 

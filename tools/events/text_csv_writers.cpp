@@ -77,7 +77,8 @@ std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutu
     out += line;
   }
   out += "\n";
-  out += std::string("Date        ") + (modern ? "UTC       " : "UT        ") + (span.haveSite ? "Jup alt  Event\n" : "Event\n");
+  out += std::string("Date        ") + (modern ? "UTC       " : "UT        ") +
+         (span.haveSite ? "Jup alt  Event\n" : "Event\n");
   // One row: the date and time, Jupiter's altitude with a site, the words,
   // and why it cannot be seen.
   auto row = [&](double centuries, double altitude, const std::string& words, const std::string& reason) {
