@@ -196,7 +196,7 @@ void drawGrid(benchmark::State& bench) {
   ProgramState state;
   enterAnimation(state, "3600");
   for (auto _ : bench) {
-    state.gridOn = 0;
+    state.gridOn = false;
     galilean::toggleGrid(state);
     benchmark::DoNotOptimize(galilean::surface().pixels.data());
   }

@@ -4,11 +4,6 @@
 # build-web/site/ (index.html), a static folder any web server can serve.
 # The browser tests (tests/web/) drive the built site in Chromium.
 
-# Emscripten's C++ library lacks the floating-point to_chars and from_chars;
-# every file of every library gets them from this header.
-target_compile_options(galilean_options INTERFACE
-  -include ${PROJECT_SOURCE_DIR}/src/console/browser_charconv.h)
-
 set(GALILEAN_SITE ${CMAKE_BINARY_DIR}/site)
 
 add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp)
@@ -87,7 +82,7 @@ add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILE
 # The core's unit tests also run on the WebAssembly build, under Node, with
 # GoogleTest built from Debian's sources: they show that the web edition
 # computes, writes and reads every figure exactly as the desktop does (its
-# C++ library differs: see browser_charconv.h). A test file that is not
+# C++ library differs: see console/double_charconv.h). A test file that is not
 # there (renamed) stops the configuration.
 set(GALILEAN_GTEST_SOURCE /usr/src/googletest/googletest)
 find_program(GALILEAN_NODE node)

@@ -6,10 +6,10 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config git
-  libsdl2-dev libpng-dev liberfa-dev
+  libsdl2-dev libx11-dev libpng-dev liberfa-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev python3-icalendar
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
   emscripten chromium nodejs
   mandoc dpkg-dev file lintian
 )

@@ -34,7 +34,7 @@ TEST_F(EndingTest, TheFirstRecordedEndDecidesTheStatus) {
     testing::internal::CaptureStderr();
     for (const Kind kind : c.ends) {
       if (kind == kTerminate) {
-        terminate();
+        console::terminate();
       } else if (kind == kFatal) {
         fatalFileError("File not found", "GRS.TXT");
       } else {
@@ -68,7 +68,7 @@ TEST_F(EndingTest, FatalFileErrorsNameTheFileOnStandardError) {
 }
 
 TEST_F(EndingTest, WaitsReturnAtOnceAfterTheEnd) {
-  terminate();
+  console::terminate();
   double value = 42;
   EXPECT_FALSE(readNumbers("Value", {&value}));
   EXPECT_EQ(value, 42);

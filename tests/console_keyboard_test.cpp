@@ -138,7 +138,7 @@ TEST_F(KeyboardTest, ResetConsoleDropsTheDriverAndItsList) {
   headless::feedKeys({"a", "b"});
   EXPECT_EQ(pollKey(), "a");
   pushKey("c");
-  terminate();
+  console::terminate();
   resetConsole();
   EXPECT_FALSE(programEnding());
   EXPECT_EQ(waitingKeys(), 0);
@@ -150,7 +150,7 @@ TEST_F(KeyboardTest, ResetConsoleDropsTheDriverAndItsList) {
 
 TEST_F(KeyboardTest, NoKeysOnceTheProgramIsEnding) {
   pushKey("a");
-  terminate();
+  console::terminate();
   EXPECT_EQ(pollKey(), "");
   EXPECT_EQ(waitKey(), "");
   EXPECT_EQ(headless::polls(), 0);

@@ -212,5 +212,24 @@ TEST_F(SurfaceTest, NumbersAreWrittenAtTheCursor) {
   }
 }
 
+// A number too wide for its pattern is written in full only while the unit
+// after it fits on the row too: from column 52 (the grid size's) 29 columns
+// are left, 23 for the full text of 1.0394405910148311e19, so none for " Arcsec".
+TEST_F(SurfaceTest, AUnitAfterAWideNumberStaysOnItsRow) {
+  const double gridSize = 10394405910148311040.0;
+  moveCursor(4, 52);
+  writeFormatted("###.#", gridSize);
+  EXPECT_EQ(textRow(4), std::string(51, ' ') + "%10394405910148311040.0") << "alone it fits in full";
+  resetConsole();
+  moveCursor(4, 52);
+  writeFormatted("###.#", gridSize, " Arcsec");
+  EXPECT_EQ(textRow(4), std::string(51, ' ') + "%1.039440591014831E+19 Arcsec");
+  EXPECT_EQ(textRow(5), "");
+  resetConsole();
+  moveCursor(4, 52);
+  writeFormatted("###.#", 36.06, " Arcsec");
+  EXPECT_EQ(textRow(4), std::string(51, ' ') + " 36.1 Arcsec") << "a number that fits its pattern is unchanged";
+}
+
 }  // namespace
 }  // namespace galilean

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "console/double_charconv.h"
 #include "console/number_text.h"
 
 namespace galilean {
@@ -104,7 +105,7 @@ TEST(NumberText, ReadsBackWithinSixteenDigits) {
     double back = 0;
     std::string digits = text.substr(1);
     if (digits.front() == '.') digits.insert(digits.begin(), '0');
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), back);
+    const auto result = fromChars(digits.data(), digits.data() + digits.size(), back);
     ASSERT_EQ(result.ptr, digits.data() + digits.size()) << text;
     if (v < 0) back = -back;
     EXPECT_NEAR(back, v, std::fabs(v) * 1e-15) << text;

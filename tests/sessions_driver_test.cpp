@@ -32,7 +32,7 @@ struct SessionsDriverRun : ::testing::Test {
     std::string message;
     ASSERT_TRUE(headless::parseScript(source, script, message)) << message;
     run.script = &script;
-    run.state = &state;
+    run.record = &state;
     headless::startScript(run);
   }
 };
@@ -46,7 +46,7 @@ TEST_F(SessionsDriverRun, HandsOverOneKeystrokeAtATimeAsTheProgramAsks) {
   start("type 12,16,1992\nkey <F1> q\n");
   std::vector<std::string> got;
   for (int i = 0; i < 13; ++i) {
-    got.push_back(waitKey());
+    got.emplace_back(waitKey().text());
     EXPECT_EQ(waitingKeys(), 0) << "nothing is left waiting in the buffer";
   }
   const std::vector<std::string> want = {"1", "2", ",", "1", "6", ",", "1", "9", "9", "2", "\r",
@@ -62,7 +62,7 @@ TEST_F(SessionsDriverRun, HandsOverOneKeystrokeAtATimeAsTheProgramAsks) {
 TEST_F(SessionsDriverRun, FramesAreThatManyPollsThatFindNothing) {
   start("key a\nframes 3\nkey b\nframes 0\nkey c\n");
   std::vector<std::string> got;
-  for (int i = 0; i < 6; ++i) got.push_back(pollKey());
+  for (int i = 0; i < 6; ++i) got.emplace_back(pollKey().text());
   EXPECT_EQ(got, (std::vector<std::string>{"a", "", "", "", "b", "c"}));
   EXPECT_FALSE(programEnding());
   EXPECT_EQ(pollKey(), "");
@@ -116,7 +116,7 @@ TEST_F(SessionsDriverRun, AnUnwritableOutputEndsWithStatusTwoNamingTheLine) {
 TEST_F(SessionsDriverRun, KnowsTheFirstLineTheProgramNeverGotTo) {
   start("key Q\npng never.png\n");
   EXPECT_EQ(waitKey(), "Q");
-  terminate();  // the program quits on its own
+  console::terminate();  // the program quits on its own
   const headless::ScriptLine* line = headless::firstLineNotRun(run);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->lineNumber, 2);

@@ -2,6 +2,7 @@
 // the lines it refuses with their line number and text.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,9 @@ TEST(SessionsScript, KeyNamesGiveThePcKeystrokes) {
       {"#", "#"},                      {"7", "7"},
   };
   for (const Case& c : cases) {
-    std::string keystroke;
-    ASSERT_TRUE(galilean::headless::keystrokeForToken(c.token, keystroke)) << c.token;
-    EXPECT_EQ(keystroke, c.keystroke) << c.token;
+    const std::optional<galilean::Keystroke> keystroke = galilean::headless::keystrokeForToken(c.token);
+    ASSERT_TRUE(keystroke.has_value()) << c.token;
+    EXPECT_EQ(keystroke->text(), c.keystroke) << c.token;
   }
 }
 

@@ -1,20 +1,39 @@
+# What the screen backends send again: the changed rows and their columns.
+galilean_test(window_changed_rows_test SOURCES window_changed_rows_test.cpp LIBS galilean_console)
+
 # The real window: `galilean` under Xvfb, typed at with xdotool. The session
 # tests compare its screenshot with galilean-headless's picture of the same
-# keystrokes, once on the window surface (what a machine without a graphics
-# processor uses) and once through SDL's OpenGL renderer and its texture.
-# The modes that read the window's measurement log run galilean-window-log.
-# Skipped (77) without Xvfb or xdotool, except under CI=true.
-if(TARGET galilean AND TARGET galilean-window-log AND TARGET galilean-headless)
+# keystrokes, once with each presenter: the X server's image requests (what
+# an X display without a graphics processor gets), SDL's window surface, and
+# SDL's OpenGL renderer with its texture. The modes that read the window's
+# measurement log run galilean-window-log, built with -DGALILEAN_WINDOW_LOG=ON
+# (scripts/test.sh builds it). Skipped (77) without Xvfb or xdotool, except
+# under CI=true.
+if(TARGET galilean AND TARGET galilean-headless)
   set(window_test ${CMAKE_CURRENT_SOURCE_DIR}/window/real_window_test.sh)
-  foreach(mode missing-files session no-display interrupt closed-stdout)
-    add_test(NAME window_${mode}
-             COMMAND bash ${window_test} ${mode}
-                     $<TARGET_FILE:galilean> $<TARGET_FILE:galilean-window-log> $<TARGET_FILE:galilean-headless> ${PROJECT_SOURCE_DIR}/sample)
-    set_tests_properties(window_${mode} PROPERTIES LABELS window TIMEOUT 180 SKIP_RETURN_CODE 77)
+  set(window_logged none)
+  if(TARGET galilean-window-log)
+    set(window_logged $<TARGET_FILE:galilean-window-log>)
+  endif()
+  # window_add_test(NAME MODE [ENVIRONMENT...])
+  function(window_add_test name mode)
+    add_test(NAME ${name}
+             COMMAND bash ${window_test} ${mode} $<TARGET_FILE:galilean> ${window_logged}
+                     $<TARGET_FILE:galilean-headless> ${PROJECT_SOURCE_DIR}/sample)
+    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 180 SKIP_RETURN_CODE 77)
+    if(ARGN)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
+    endif()
+  endfunction()
+  foreach(mode no-display interrupt closed-stdout)
+    window_add_test(window_${mode} ${mode})
   endforeach()
-  add_test(NAME window_session_renderer
-           COMMAND bash ${window_test} session
-                   $<TARGET_FILE:galilean> $<TARGET_FILE:galilean-window-log> $<TARGET_FILE:galilean-headless> ${PROJECT_SOURCE_DIR}/sample)
-  set_tests_properties(window_session_renderer PROPERTIES LABELS window TIMEOUT 180 SKIP_RETURN_CODE 77
-                       ENVIRONMENT SDL_RENDER_DRIVER=opengl)
+  if(TARGET galilean-window-log)
+    window_add_test(window_missing-files missing-files)
+    window_add_test(window_session session)
+    window_add_test(window_session_surface session GALILEAN_WINDOW_PRESENTER=surface)
+    window_add_test(window_session_renderer session SDL_RENDER_DRIVER=opengl)
+  else()
+    message(STATUS "The real-window session tests need the measurement build: -DGALILEAN_WINDOW_LOG=ON")
+  endif()
 endif()

@@ -30,7 +30,7 @@ void releaseUtc();  // back to the computer's clock
 // "M,D,YYYY,HH.MMSS" (hundredths may follow the seconds: HH.MMSSHU): month
 // 1-12, day 1-31, any year from 1 to 9999, hours 0-23, minutes and seconds
 // 0-59. False, with the instant unchanged, for anything else.
-bool parseUtcInstant(std::string_view text, UtcInstant& instant);
+[[nodiscard]] bool parseUtcInstant(std::string_view text, UtcInstant& instant);
 
 // The clock number of the time of day as it would be typed at the time
 // prompt: hours, a point, then two digits each of minutes, seconds and

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "console/number_text.h"
+#include "state/keystroke.h"
 
 namespace galilean {
 
@@ -60,8 +61,11 @@ void writeText(std::string_view text);  // at the cursor, colour 15 on 0, whole 
 void writeLine(std::string_view text);  // writeText, then end the line
 void writeNumber(double value);         // free form followed by one blank
 void writeNumberLine(double value);     // writeNumber, then end the line
-void writeFormatted(std::string_view pattern, double value);  // "##.##", "####", "###.#"; too wide: in
-                                                              // full while it fits the rest of the row
+// The number through a fixed pattern ("##.##", "####", "###.#"), then the
+// unit that follows it on the row (" Arcsec"), if any. A value too wide for
+// its pattern is written in full while it and the unit fit the rest of the
+// row, else in exponent form, so the unit never wraps onto the next row.
+void writeFormatted(std::string_view pattern, double value, std::string_view unit = {});
 
 // --- number text (pure): numberText, formattedText, see console/number_text.h ------
 
@@ -74,19 +78,19 @@ void drawLine(int x1, int y1, int x2, int y2, int colour);  // both ends include
 void drawCircle(int x, int y, int radius, int colour);      // outline, square pixels
 
 // --- keyboard -----------------------------------------------------------------------
-// Returns the waiting keystroke, or "" at once when none waits. Each call lets
-// the backend show the frame and pace to the display.
-std::string pollKey();
-// Waits for one keystroke; nothing is echoed. Gives "" only when the program is ending.
-std::string waitKey();
+// Returns the waiting keystroke, or an empty one at once when none waits.
+// Each call lets the backend show the frame and pace to the display.
+Keystroke pollKey();
+// Waits for one keystroke; nothing is echoed. Gives an empty one only when the program is ending.
+Keystroke waitKey();
 // Writes the prompt and "? ", reads a typed line of comma-separated numbers
 // into the variables (echo, Backspace, Enter), then ends the line. A wrong
 // line gives "Redo from start" and the prompt again. Returns false only when
 // the program is ending, in which case the variables are left unchanged.
-bool readNumbers(std::string_view prompt, std::span<double* const> variables);
-bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables);
+[[nodiscard]] bool readNumbers(std::string_view prompt, std::span<double* const> variables);
+[[nodiscard]] bool readNumbers(std::string_view prompt, std::initializer_list<double*> variables);
 // The same, but an empty line is taken too: emptyLine tells, and the variables are then left unchanged.
-bool readNumbersOrEmpty(std::string_view prompt, std::initializer_list<double*> variables, bool& emptyLine);
+[[nodiscard]] bool readNumbersOrEmpty(std::string_view prompt, std::initializer_list<double*> variables, bool& emptyLine);
 
 // --- text files -----------------------------------------------------------------------
 void openText(std::string_view fileName);  // fatal "File not found" when missing
@@ -100,14 +104,18 @@ void closeAll();
 // the ending, every wait and read returns at once from then on, and the
 // program's step loop returns to main, which closes the screen and exits with
 // exitStatus(). This keeps whole sessions runnable inside one test process.
+// terminate stands in a namespace of its own, so that a call reads
+// console::terminate() and is never taken for std::terminate, which aborts.
+namespace console {
 void terminate();  // status 0
+}  // namespace console
 void fatalFileError(std::string_view message, std::string_view fileName);  // stderr, status 1
 // A failure found while the program runs on (the Julian Day result could not
 // be written): "MESSAGE: REASON" goes to standard error at closeConsole and
 // the status is 1, however the program then ends.
 void noteEndFailure(std::string_view message, std::string_view reason);
-bool programEnding();
-int exitStatus();
+[[nodiscard]] bool programEnding();
+[[nodiscard]] int exitStatus();
 void closeConsole();  // called once by main after the program has ended
 
 }  // namespace galilean

@@ -20,8 +20,12 @@ struct Surface {
   std::array<char, kTextColumns * kTextRows> cells{};               // last character per cell
   int cursorRow = 1;
   int cursorColumn = 1;
+  std::array<bool, kScreenHeight> drawnRows{};  // pixel rows drawn on since forgetDrawnRows
 };
 const Surface& surface();
+// A screen backend that has compared the drawn rows with what it showed
+// forgets them, and next compares only the rows drawn on after.
+void forgetDrawnRows();
 std::string textRow(int row);  // the characters last written to row, trailing blanks removed
 bool pushKey(std::string_view keystroke);  // into the keyboard buffer; false when it is full
 int waitingKeys();

@@ -4,8 +4,8 @@
 // exponent (e or E, an optional sign, at least one digit). Nothing else is a
 // number: no blanks inside, no "inf", "nan" or hexadecimal forms.
 //
-// The conversion is std::from_chars, so it is correctly rounded and does not
-// depend on the locale.
+// The conversion is from_chars (fromChars, double_charconv.h), so it is
+// correctly rounded and does not depend on the locale.
 //
 // Range: a value whose magnitude lies beyond the largest double (about
 // 1.8e308) is an overflow; it is given as plus or minus infinity and flagged,
@@ -15,11 +15,12 @@
 // other value rounds to its nearest double.
 #pragma once
 
-#include <charconv>
 #include <cstddef>
 #include <limits>
 #include <string_view>
 #include <system_error>
+
+#include "console/double_charconv.h"
 
 namespace galilean {
 
@@ -97,7 +98,7 @@ inline DecimalScan scanDecimalNumber(std::string_view text) {
   const char* first = text.data() + ((hasSign && !negative) ? 1 : 0);
   const char* last = text.data() + i;
   double value = 0;
-  const std::from_chars_result result = std::from_chars(first, last, value);
+  const std::from_chars_result result = fromChars(first, last, value);
   if (result.ec == std::errc::result_out_of_range) {
     if (sawNonZero && leadExponent + exponent >= 0) {
       scan.overflow = true;

@@ -32,7 +32,7 @@ void requestEnd(int status) {
   }
 }
 
-void terminate() { requestEnd(0); }
+void console::terminate() { requestEnd(0); }
 
 void fatalFileError(std::string_view message, std::string_view fileName) {
   std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(message.size()), message.data(),

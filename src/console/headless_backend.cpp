@@ -19,16 +19,17 @@ struct KeyList {
   std::size_t next = 0;
 };
 
-struct HeadlessState {
+// Where the program's keystrokes come from: the driver it calls at each
+// request for a key (and the context handed to it), the list driver's
+// keystrokes, and the count of requests.
+struct KeySource {
   headless::DriverFunction driver = nullptr;
   void* context = nullptr;
   KeyList list;
   int polls = 0;
 };
 
-HeadlessState state;
-
-HeadlessState& current() { return state; }
+KeySource keySource;
 
 // Hands over the next keystroke of the list when the buffer is empty. An
 // empty entry is a poll that finds nothing; a wait passes over such entries,
@@ -53,9 +54,8 @@ void listDriver(void* context, bool waiting) {
 }
 
 void useListDriver() {
-  HeadlessState& s = current();
-  s.driver = listDriver;
-  s.context = &s.list;
+  keySource.driver = listDriver;
+  keySource.context = &keySource.list;
 }
 
 }  // namespace
@@ -65,18 +65,16 @@ namespace backend {
 void open() {}
 
 void poll() {
-  HeadlessState& s = current();
-  ++s.polls;
-  if (s.driver != nullptr) {
-    s.driver(s.context, false);
+  ++keySource.polls;
+  if (keySource.driver != nullptr) {
+    keySource.driver(keySource.context, false);
   }
 }
 
 void wait() {
-  HeadlessState& s = current();
-  ++s.polls;
-  if (s.driver != nullptr) {
-    s.driver(s.context, true);
+  ++keySource.polls;
+  if (keySource.driver != nullptr) {
+    keySource.driver(keySource.context, true);
   }
   if (waitingKeys() == 0) {
     requestEnd(0);  // nothing will ever come
@@ -86,31 +84,28 @@ void wait() {
 void close() {}
 
 // After resetConsole the driver and its list are dropped as well.
-void reset() { state = HeadlessState{}; }
+void reset() { keySource = KeySource{}; }
 
 }  // namespace backend
 
 namespace headless {
 
 void setDriver(DriverFunction function, void* context) {
-  HeadlessState& s = current();
-  s.driver = function;
-  s.context = context;
+  keySource.driver = function;
+  keySource.context = context;
 }
 
 void feedKeys(std::vector<std::string> keystrokes) {
-  HeadlessState& s = current();
-  s.list = KeyList{std::move(keystrokes), 0};
-  s.polls = 0;
+  keySource.list = KeyList{std::move(keystrokes), 0};
+  keySource.polls = 0;
   useListDriver();
 }
 
 void addKeys(std::string_view characters) {
-  HeadlessState& s = current();
   for (char c : characters) {
-    s.list.keystrokes.emplace_back(1, c);
+    keySource.list.keystrokes.emplace_back(1, c);
   }
-  if (s.driver == nullptr) {
+  if (keySource.driver == nullptr) {
     useListDriver();
   }
 }
@@ -121,16 +116,15 @@ void addLine(std::string_view characters) {
 }
 
 void addIdleFrames(int count) {
-  HeadlessState& s = current();
   for (int i = 0; i < count; ++i) {
-    s.list.keystrokes.emplace_back();
+    keySource.list.keystrokes.emplace_back();
   }
-  if (s.driver == nullptr) {
+  if (keySource.driver == nullptr) {
     useListDriver();
   }
 }
 
-int polls() { return current().polls; }
+int polls() { return keySource.polls; }
 
 }  // namespace headless
 }  // namespace galilean

@@ -13,11 +13,6 @@
 namespace galilean {
 namespace {
 
-struct Keystroke {
-  std::array<char, 2> characters{};
-  std::uint8_t length = 0;
-};
-
 struct KeyBuffer {
   std::array<Keystroke, kKeyboardSlots> slots{};
   int first = 0;  // the oldest keystroke
@@ -26,17 +21,15 @@ struct KeyBuffer {
 
 KeyBuffer buffer;
 
-// The oldest keystroke, or "" when none waits. Keystrokes are at most two
-// characters, so the string stays in its own small buffer.
-std::string popKey() {
+// The oldest keystroke, or an empty one when none waits.
+Keystroke popKey() {
   if (buffer.count == 0) {
     return {};
   }
-  const Keystroke& key = buffer.slots[buffer.first];
-  std::string text(key.characters.data(), key.length);
+  const Keystroke key = buffer.slots[buffer.first];
   buffer.first = (buffer.first + 1) % kKeyboardSlots;
   --buffer.count;
-  return text;
+  return key;
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ int waitingKeys() { return buffer.count; }
 
 void resetKeyboard() { buffer = KeyBuffer{}; }
 
-std::string pollKey() {
+Keystroke pollKey() {
   if (programEnding()) {
     return {};
   }
@@ -69,7 +62,7 @@ std::string pollKey() {
   return popKey();
 }
 
-std::string waitKey() {
+Keystroke waitKey() {
   while (!programEnding()) {
     if (buffer.count > 0) {
       return popKey();

@@ -9,13 +9,13 @@
 // falls back on the free form's exponent layout.
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "console/double_charconv.h"
 #include "console/number_text.h"
 
 namespace galilean {
@@ -67,11 +67,11 @@ std::string freeForm(double value, bool exponentOnly) {
   char* const first = scientific.data();
   char* const last = first + scientific.size();
   const double magnitude = std::fabs(value);
-  char* end = std::to_chars(first, last, magnitude, std::chars_format::scientific).ptr;
+  char* end = toChars(first, last, magnitude, std::chars_format::scientific).ptr;
   std::size_t shortestDigits = 0;
   for (const char* p = first; p != end && *p != 'e'; ++p) shortestDigits += (*p != '.') ? 1 : 0;
   if (shortestDigits > kSignificantDigits) {
-    end = std::to_chars(first, last, magnitude, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+    end = toChars(first, last, magnitude, std::chars_format::scientific, kSignificantDigits - 1).ptr;
   }
   const std::string_view sci(first, static_cast<std::size_t>(end - first));
 
@@ -156,12 +156,13 @@ namespace {
 //      the pattern is written in full, rounded as in step 1, behind a "%":
 //      "###.#" with 999.95 gives "%1000.0", and a grid size after 50 zooms
 //      out "%40661950085721072.0", as long as it fits in the room left on
-//      its row. Only a value whose full text would not fit there is written
-//      behind "%" in the free form's exponent layout ("%1E+300" for 1e300,
-//      at most 25 characters), so a runaway value never wraps over the rows
-//      below. NaN and the infinities take their words (see below).
+//      its row (what the unit written after it, " Arcsec", leaves of it).
+//      Only a value whose full text would not fit there is written behind
+//      "%" in the free form's exponent layout ("%1E+300" for 1e300, at most
+//      25 characters), so a runaway value and its unit never wrap over the
+//      rows below. NaN and the infinities take their words (see below).
 //
-// The rounded digits are exact (std::to_chars), so a huge value gives all its
+// The rounded digits are exact (to_chars), so a huge value gives all its
 // integer digits, up to 309 of them; the work buffer holds those plus the
 // decimals, and only an absurdly long pattern needs the heap.
 struct PatternShape {
@@ -256,7 +257,7 @@ std::string formattedText(std::string_view pattern, double value, std::size_t ro
   buffer[0] = '0';
   char* const digitsFirst = buffer + 1;
   const std::to_chars_result converted =
-      std::to_chars(digitsFirst, buffer + needed, magnitude, std::chars_format::fixed, static_cast<int>(precision));
+      toChars(digitsFirst, buffer + needed, magnitude, std::chars_format::fixed, static_cast<int>(precision));
   char* digitsLast = converted.ptr;
   char* first = digitsFirst;
   if (halfway) {

@@ -14,7 +14,8 @@ namespace galilean {
 std::string numberText(double value);
 
 // What writeFormatted writes. room: the columns left on the row from where
-// the text starts (writeFormatted gives the room left on the screen's row);
+// the text starts (writeFormatted gives the room left on the screen's row
+// less the columns of the unit it writes after the number);
 // a value too wide for its pattern is written in full behind "%" when that
 // fits in room, otherwise behind "%" in exponent form.
 std::string formattedText(std::string_view pattern, double value, std::size_t room);

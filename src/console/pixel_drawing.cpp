@@ -23,6 +23,7 @@ bool onScreen(std::int64_t x, std::int64_t y) {
 void plot(Surface& surface, std::int64_t x, std::int64_t y, std::uint8_t colour) {
   if (onScreen(x, y)) {
     surface.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = colour;
+    surface.drawnRows[static_cast<std::size_t>(y)] = true;
   }
 }
 
@@ -107,6 +108,7 @@ void drawLine(int x1, int y1, int x2, int y2, int colour) {
     const std::int64_t b = majorStart + majorSign * last;
     auto* row = target.pixels.data() + minorStart * kScreenWidth;
     std::fill(row + std::min(a, b), row + std::max(a, b) + 1, pixelColour);
+    target.drawnRows[static_cast<std::size_t>(minorStart)] = true;
     return;
   }
   const __int128 start = static_cast<__int128>(2) * first * m + n;

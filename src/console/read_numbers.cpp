@@ -33,14 +33,14 @@ void backOneCell() {
 bool readLine(std::array<char, kMaxTypedLine>& text, int& length) {
   length = 0;
   for (;;) {
-    const std::string key = waitKey();
+    const Keystroke key = waitKey();
     if (key.empty()) {
       return false;  // only when the program is ending
     }
-    if (key.size() != 1) {
+    if (key.length != 1) {
       continue;  // function and cursor keys
     }
-    const char c = key[0];
+    const char c = key.characters[0];
     if (c == keys::kEnter) {
       return true;
     }

@@ -22,6 +22,7 @@ constexpr char kBlank = ' ';
 Surface makeBlankSurface() {
   Surface blank;
   blank.cells.fill(kBlank);
+  blank.drawnRows.fill(true);
   return blank;
 }
 
@@ -52,11 +53,13 @@ void advanceCursor() {
 }  // namespace
 
 Surface& screen() {
-  static Surface state = makeBlankSurface();
-  return state;
+  static Surface screenSurface = makeBlankSurface();
+  return screenSurface;
 }
 
 const Surface& surface() { return screen(); }
+
+void forgetDrawnRows() { screen().drawnRows.fill(false); }
 
 void writeCell(int row, int column, char character) {
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) {
@@ -66,6 +69,7 @@ void writeCell(int row, int column, char character) {
   s.cells[(row - 1) * kTextColumns + (column - 1)] = character;
   const std::uint8_t* glyph = kGlyphs8x16[static_cast<unsigned char>(character)];
   std::uint8_t* pixel = &s.pixels[(row - 1) * kCellHeight * kScreenWidth + (column - 1) * kCellWidth];
+  std::fill_n(s.drawnRows.begin() + (row - 1) * kCellHeight, kCellHeight, true);
   for (int y = 0; y < kCellHeight; ++y, pixel += kScreenWidth) {
     std::memcpy(pixel, kRowPatterns[glyph[y]].data(), kCellWidth);
   }
@@ -78,6 +82,7 @@ void scrollUp() {
   std::fill(s.pixels.end() - kRowPixels, s.pixels.end(), kBackgroundColour);
   std::memmove(s.cells.data(), s.cells.data() + kTextColumns, s.cells.size() - kTextColumns);
   std::fill(s.cells.end() - kTextColumns, s.cells.end(), kBlank);
+  s.drawnRows.fill(true);
 }
 
 void endLine() {
@@ -99,6 +104,7 @@ void setGraphicsMode() {
 void clearScreen() {
   Surface& s = screen();
   s.pixels.fill(kBackgroundColour);
+  s.drawnRows.fill(true);
   s.cells.fill(kBlank);
   s.cursorRow = 1;
   s.cursorColumn = 1;
@@ -133,10 +139,12 @@ void writeNumberLine(double value) {
   endLine();
 }
 
-// The room a too-wide value may take in full is what is left of the cursor's row.
-void writeFormatted(std::string_view pattern, double value) {
-  const int room = kTextColumns - screen().cursorColumn + 1;
-  writeText(formattedText(pattern, value, room > 0 ? static_cast<std::size_t>(room) : 0));
+// The room a too-wide value may take in full is what is left of the cursor's
+// row once the unit after it has its columns.
+void writeFormatted(std::string_view pattern, double value, std::string_view unit) {
+  const auto left = static_cast<std::size_t>(kTextColumns - screen().cursorColumn + 1);
+  writeText(formattedText(pattern, value, left > unit.size() ? left - unit.size() : 0));
+  writeText(unit);
 }
 
 std::string textRow(int row) {

@@ -36,7 +36,7 @@ struct TextFieldReader {
 
 // Reads the next field into field and moves past it and the comma or line
 // end that ends it. False, with field emptied, when no field remains.
-bool readField(TextFieldReader& reader, std::string& field);
+[[nodiscard]] bool readField(TextFieldReader& reader, std::string& field);
 
 // The leading decimal number of a field, 0 when there is none.
 double fieldToReal(std::string_view field);
@@ -53,6 +53,6 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t{1} << 20;
 // when the name is not there at all. The file is opened without waiting (a
 // named pipe would wait for a writer) and must be a regular file before
 // anything is read.
-bool readWholeFile(const std::string& name, std::string& contents, const char*& reason, bool& missing);
+[[nodiscard]] bool readWholeFile(const std::string& name, std::string& contents, const char*& reason, bool& missing);
 
 }  // namespace galilean

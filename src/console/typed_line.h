@@ -9,6 +9,6 @@ namespace galilean {
 // True when the line holds exactly values.size() fields, each a decimal number
 // (optional sign, digits, point, exponent; blanks around a field allowed)
 // whose value lies within the range of a double. Only then are the values written.
-bool parseTypedNumbers(std::string_view line, std::span<double> values);
+[[nodiscard]] bool parseTypedNumbers(std::string_view line, std::span<double> values);
 
 }  // namespace galilean

@@ -11,6 +11,6 @@ namespace galilean {
 // Appends up to `limit` bytes of the open stream to `contents`, in blocks, so
 // a small file costs a small buffer. False when the stream reports an error,
 // and contents is then emptied. The stream is left open.
-bool readWholeStream(std::FILE* stream, std::string& contents, std::size_t limit);
+[[nodiscard]] bool readWholeStream(std::FILE* stream, std::string& contents, std::size_t limit);
 
 }  // namespace galilean

@@ -1,7 +1,7 @@
-// The window backend (SDL2), its life cycle: opening the window with a
-// renderer or a plain surface, the hooks the console calls (open, poll,
-// wait, close), the window's events, and the signals that end it. Its other
-// jobs have files of their own: presenting and scaling (window_present.cpp),
+// The window backend (SDL2), its life cycle: opening the window and choosing
+// how to present on it, the hooks the console calls (open, poll, wait,
+// close), the window's events, and the signals that end it. Its other jobs
+// have files of their own: presenting and scaling (window_present*.cpp),
 // frame pacing (window_pacing.cpp), key translation (window_keys.cpp) and the
 // measurement log of the measurement build (window_log.h).
 //
@@ -19,6 +19,7 @@
 
 #ifdef __linux__
 #include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 #include "console/console.h"
@@ -28,6 +29,7 @@
 #include "console/window_log.h"
 #include "console/window_pacing.h"
 #include "console/window_present.h"
+#include "console/window_presenters.h"
 #include "console/window_state.h"
 
 namespace galilean::backend {
@@ -56,6 +58,8 @@ void endOnSignal() {
   if (receivedSignal != 0) requestEnd(kSignalStatusBase + receivedSignal);
 }
 
+bool isSet(const char* text) { return text != nullptr && *text != '\0'; }
+
 // Returns true when the window needs to be shown again.
 bool handle(const SDL_Event& event) {
   switch (event.type) {
@@ -69,9 +73,14 @@ bool handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: w.painted = false; return true;
+        case SDL_WINDOWEVENT_SHOWN:
+          // The X11 presenter learns what to draw again from the X server's
+          // own events; the others draw everything again.
+          if (w.presenter != Presenter::x11) w.painted = false;
+          return true;
         default: return false;
       }
+    case SDL_SYSWMEVENT: return noteX11Event(event.syswm.msg);
     case SDL_KEYDOWN: keyDown(event.key.keysym); return false;
     case SDL_TEXTINPUT: textInput(event.text.text); return false;
     default: return false;
@@ -86,7 +95,7 @@ bool drainEvents() {
 }
 
 // True when the renderer draws with OpenGL on the processor (Mesa's llvmpipe
-// or softpipe, as under Xvfb): then the window surface is far cheaper.
+// or softpipe, as under Xvfb): then presenting without it is far cheaper.
 bool rendererIsSoftwareGl() {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(w.renderer, &info) != 0) return false;
@@ -125,37 +134,80 @@ SDL_Window* createWindow(int scale) {
                           kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
 }
 
-// A renderer with vsync when a graphics processor is there (or when the user
-// named a render driver through SDL_RENDER_DRIVER); otherwise a plain window
-// whose surface we fill ourselves.
-bool createWindowAndRenderer() {
-  const int scale = windowScale();
-  w.window = createWindow(scale);
-  if (w.window == nullptr) return false;
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool userChose = chosen != nullptr && *chosen != '\0';
-  if (userChose || graphicsProcessorPresent()) {
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  }
+// SDL's renderer with vsync, where a graphics processor draws (or where the
+// user named a render driver through SDL_RENDER_DRIVER). False where there is
+// none to be had, or where OpenGL turned out to run on the processor, which
+// draws and scales every frame at a great cost: then the window is made again
+// without the OpenGL visual.
+bool openRenderer(bool userChose, int scale) {
+  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (w.renderer != nullptr && !userChose && rendererIsSoftwareGl()) {
     SDL_DestroyRenderer(w.renderer);
     w.renderer = nullptr;
-    SDL_DestroyWindow(w.window);  // a fresh window without the OpenGL visual
+    SDL_DestroyWindow(w.window);
     w.window = createWindow(scale);
-    if (w.window == nullptr) return false;
-  } else if (w.renderer == nullptr && userChose) {
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    return false;
   }
-  if (w.renderer != nullptr) {
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                  kScreenHeight);
-    return w.texture != nullptr;
-  }
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the surface is ours, not a hidden renderer's
+  if (w.renderer == nullptr && userChose) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+  if (w.renderer == nullptr) return false;
+  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                kScreenHeight);
+  SDL_RendererInfo info{};
+  windowlog::presenterChosen(SDL_GetRendererInfo(w.renderer, &info) == 0 ? info.name : "renderer");
   return true;
 }
 
-bool isSet(const char* text) { return text != nullptr && *text != '\0'; }
+// The window and the cheapest way to present on it: SDL's renderer where a
+// graphics processor draws; else, on X11, the X server's image requests from
+// a small buffer; else SDL's window surface. The measurement build can ask for
+// the X11 or the surface presenter by name (window_log.h). False when no
+// window could be made.
+bool createWindowAndPresenter() {
+  const int scale = windowScale();
+  w.window = createWindow(scale);
+  if (w.window == nullptr) return false;
+  const char* requested = windowlog::requestedPresenter();
+  const bool userChose = isSet(SDL_GetHint(SDL_HINT_RENDER_DRIVER));
+  if ((userChose || (requested == nullptr && graphicsProcessorPresent())) && openRenderer(userChose, scale)) {
+    w.presenter = Presenter::renderer;
+    return w.texture != nullptr;
+  }
+  if (w.window == nullptr) return false;
+  // The window surface presenter serves here or as the X11 one's stand-in;
+  // the surface is ours, not a hidden renderer's.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const bool surfaceAsked = requested != nullptr && std::strcmp(requested, "surface") == 0;
+  w.presenter = !surfaceAsked && openX11Presenter() ? Presenter::x11 : Presenter::surface;
+  windowlog::presenterChosen(w.presenter == Presenter::x11 ? "x11" : "surface");
+  return true;
+}
+
+// SDL's video start, left to itself, reaches for two services this program
+// never uses, and they cost more than the rest of its start together:
+// 1. Where no session bus can be found (no DBUS_SESSION_BUS_ADDRESS, no
+//    $XDG_RUNTIME_DIR/bus), libdbus "autolaunches" one: it forks and runs
+//    dbus-launch, which may leave a bus daemon running after we end. The
+//    address "disabled:" makes the connection fail at once, as it fails
+//    anyway there. Where a session bus is found, SDL keeps using it (to hold
+//    off the screen saver, and for IBus).
+// 2. Xlib's input method reads the locale's whole compose table, some 6000
+//    dead-key and Compose sequences (10 ms and 0.7 MiB under Xvfb), yet only
+//    printable ASCII is a keystroke here and the sequences make other
+//    characters. Unless the user names a compose file, it gets an empty one;
+//    a dead key then gives its own character (^, `, ~) at once.
+void leaveOutUnusedServices() {
+#ifdef __linux__
+  if (!isSet(std::getenv("DBUS_SESSION_BUS_ADDRESS"))) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    char bus[4096];
+    struct stat status {};
+    const bool userBus = isSet(runtime) && std::snprintf(bus, sizeof bus, "%s/bus", runtime) < int(sizeof bus) &&
+                         stat(bus, &status) == 0 && S_ISSOCK(status.st_mode);
+    if (!userBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  }
+  if (!isSet(std::getenv("XCOMPOSEFILE"))) setenv("XCOMPOSEFILE", "/dev/null", 1);
+#endif
+}
 
 // SDL fell back to a driver that draws nowhere: say which display could not
 // be reached and why. The display's name is read only to name it here.
@@ -183,6 +235,7 @@ void open() {
   }
   windowlog::opened();
   catchEndingSignals();
+  leaveOutUnusedServices();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
@@ -200,20 +253,22 @@ void open() {
     requestEnd(1);
     return;
   }
-  if (createWindowAndRenderer()) {
-    w.rgbSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.rgbPicture.data(), kScreenWidth, kScreenHeight, 32,
-                                                      kScreenWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-  }
+  if (!createWindowAndPresenter()) w.presenter = Presenter::none;
   if (!windowReady()) {
     std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
     requestEnd(1);
     return;
   }
   SDL_SetWindowMinimumSize(w.window, kScreenWidth / 4, kScreenHeight / 4);
+  startFromBlack();  // a new window: nothing of the picture is on it
+  w.painted = false;
   SDL_ShowWindow(w.window);
   w.period = refreshPeriod();
   SDL_StartTextInput();
-  present(true);
+  // The first picture is the one the program has drawn when it first polls
+  // or waits for a key, a moment from now: shown at once, with no black one
+  // before it, and ahead of the window's first events, which SDL answers
+  // with a dozen round trips to the X server.
 }
 
 void poll() {
@@ -245,6 +300,7 @@ void wait() {
 
 void close() {
   if (w.videoStarted) windowlog::closed();
+  closeX11Presenter();
   if (w.rgbSurface != nullptr) SDL_FreeSurface(w.rgbSurface);
   if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
   if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
@@ -257,8 +313,10 @@ void close() {
   w.texture = nullptr;
   w.renderer = nullptr;
   w.window = nullptr;
+  w.presenter = Presenter::none;
   w.videoStarted = false;
   w.painted = false;
+  w.blank = false;
   w.surfaceWidth = 0;
   w.surfaceHeight = 0;
   restartPacing();

@@ -12,11 +12,11 @@ int windowScale();
 // multiple when it fits, else the largest 4:3 rectangle; centred.
 SDL_Rect pictureRect(int width, int height);
 
-// Whether a window with a renderer or a surface to draw on is there.
+// Whether a window with a way to present on it is there.
 bool windowReady();
 
 // Shows the framebuffer. `everything` repaints the whole window (first
-// frame, exposed, resized); otherwise only rows that changed are redrawn.
+// frame, exposed, resized); otherwise only the parts that changed are redrawn.
 void present(bool everything = false);
 
 }  // namespace galilean::backend

@@ -1,7 +1,8 @@
 // The one window of the window backend, shared by its parts: the life cycle
-// (window_backend.cpp), presenting and scaling (window_present.cpp), frame
+// (window_backend.cpp), presenting and scaling (window_present*.cpp), frame
 // pacing (window_pacing.cpp) and key translation (window_keys.cpp). Static
-// storage: nothing of it is allocated while the program runs.
+// storage: nothing of it is allocated while the program runs, and the
+// pictures a presenter does not use are never touched, so they cost no memory.
 #pragma once
 
 #include <SDL.h>
@@ -19,23 +20,30 @@ using Clock = std::chrono::steady_clock;
 
 inline constexpr int kMaxBands = 32;  // separate runs of changed rows sent per frame
 
-struct Band {
-  int first = 0;  // first row
-  int last = 0;   // one past the last row
+// How the framebuffer reaches the screen, chosen when the window opens
+// (window_backend.cpp says why each is chosen).
+enum class Presenter : std::uint8_t {
+  none,      // no window
+  renderer,  // SDL's renderer: a streaming texture scaled by the graphics processor
+  x11,       // the X server's own image requests, from a small buffer (window_present_x11.cpp)
+  surface,   // SDL's window surface, a copy of the whole window in our memory
 };
 
 struct WindowState {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;  // with a graphics processor; else the window surface
+  Presenter presenter = Presenter::none;
+  SDL_Renderer* renderer = nullptr;  // the renderer presenter's
   SDL_Texture* texture = nullptr;
-  SDL_Surface* rgbSurface = nullptr;  // rgbPicture as a surface, for SDL's scaler
+  SDL_Surface* rgbSurface = nullptr;  // rgbPicture as a surface, for SDL's scaler (small windows)
   bool videoStarted = false;
   bool painted = false;  // the whole picture sent since the window opened, was shown or was reset
-  int surfaceWidth = 0;  // size of the window surface last drawn on
+  bool blank = false;    // the window shows its black background only: `shown` is all 0
+  int surfaceWidth = 0;  // size of the window last drawn on
   int surfaceHeight = 0;
-  ColourNumbers shown{};     // colour numbers last shown
-  PicturePixels rgbPicture{};  // the same as 0xAARRGGBB
-  std::array<Band, kMaxBands> bands{};
+  ColourNumbers shown{};       // colour numbers last shown
+  RowFlags lostRows{};         // rows where `shown` no longer tells what the window shows
+  PicturePixels rgbPicture{};  // the same as 0xAARRGGBB, for the renderer and SDL's scaler
+  std::array<ChangedRows, kMaxBands> bands{};
   Clock::duration period{};       // one display refresh
   Clock::time_point lastFrame{};  // when the last paced frame was shown
   bool havePacedFrame = false;

@@ -32,7 +32,7 @@ Step fullFrame(ProgramState& state) {
 // row 2. Jupiter's distance, light time and jovicentric directions are those
 // of the last full-redraw frame; the view and Sun matrices made from them are
 // set up once for the four satellites.
-Step plainFrame(ProgramState& state) {
+Step plainFrame(ProgramState& state, const ViewOptions& view) {
   state.centuries = state.centuries + state.stepCenturies;
   state.julianDay = state.centuries * constants::kDaysPerCentury + constants::kJ2000;
   julianToCalendar(state);
@@ -45,7 +45,7 @@ Step plainFrame(ProgramState& state) {
     if (state.frameCount >= 2) updatePhenomena(state);
   }
   state.frameCount = state.frameCount + 1;
-  plotSatellites(state);
+  plotSatellites(state, view);
   writeInstantLine(state);
   return Step::PollCommands;
 }
@@ -77,15 +77,15 @@ Step pollCommands(ProgramState& state) {
   advanceDots(state);
   state.keyText = pollKey();
   if (state.keyText.empty()) return programEnding() ? Step::End : Step::ChooseFrame;
-  switch (static_cast<unsigned char>(state.keyText[0])) {
+  switch (state.keyText.code()) {
     case 'M': case 'm': zoomTo(state, state.scale / 2); break;
     case 'Z': case 'z': zoomTo(state, state.scale * 2); break;
-    case 'E': case 'e': eyepieceKeyRow(state); break;
+    case 'E': case 'e': eyepieceCommand(state); break;
     case 'G': case 'g': toggleGrid(state); break;
     case keys::kEscape: return Step::StartDialogue;
     case 'R': case 'r': zoomTo(state, constants::kResetScale); break;
     case 'B': case 'b': state.stepCenturies = -state.stepCenturies; break;
-    case 'T': case 't': state.trailsOn = (state.trailsOn == 0) ? 1 : 0; break;
+    case 'T': case 't': state.trailsOn = !state.trailsOn; break;
     case 'F': case 'f': state.stepCenturies = 2 * state.stepCenturies; break;
     case 'S': case 's': state.stepCenturies = state.stepCenturies / 2; break;
     default: return pause(state);
@@ -105,22 +105,22 @@ Step chooseFrame(ProgramState& state) {
 
 void refreshView(ProgramState& state) {
   redrawPicture(state);
-  if (state.gridOn == 1) {
-    state.gridOn = 0;
+  if (state.gridOn) {
+    state.gridOn = false;
     toggleGrid(state);
-    state.gridOn = 1;
+    state.gridOn = true;
   }
   writeRowsAfterRedraw(state);
 }
 
 void toggleGrid(ProgramState& state) {
-  if (state.gridOn == 1) {
-    state.gridOn = 0;
+  if (state.gridOn) {
+    state.gridOn = false;
     redrawPicture(state);
     writeRowsAfterRedraw(state);
     return;
   }
-  state.gridOn = 1;
+  state.gridOn = true;
   const auto& frame = state.fieldFrame;  // x min, x max, y min, y max
   for (std::int16_t x : state.tickX) drawLine(x, frame[2], x, frame[3], colours::kDarkGrey);
   for (std::int16_t y : state.tickY) drawLine(frame[0], y, frame[1], y, colours::kDarkGrey);

@@ -12,8 +12,8 @@ namespace galilean {
 // shown, and the text rows. The ephemeris and the instant are not touched.
 void refreshView(ProgramState& state);
 
-// gridOn 1: switch it off by redrawing the picture and the text rows (the dot
-// memory is kept). gridOn 0: draw the nine vertical and seven horizontal grid
+// gridOn: switch it off by redrawing the picture and the text rows (the dot
+// memory is kept). Otherwise: draw the nine vertical and seven horizontal grid
 // lines through the ticks in dark grey, nothing else.
 void toggleGrid(ProgramState& state);
 

@@ -17,7 +17,7 @@ constexpr std::string_view kPanelBlanks = "                      ";  // columns 
 constexpr int kPanelFirstRow = 7;
 constexpr int kPanelLastRow = 30;
 constexpr int kFieldCircleRadius = static_cast<int>(constants::kEyepieceFieldPixels / 2);  // 150 pixels
-constexpr int kLetterA = 65;
+constexpr char kFirstEyepieceLetter = 'A';  // the letter of entry 0, B of entry 1, and so on
 
 // The worked figures of one eyepiece on the telescope.
 struct EyepieceFigures {
@@ -48,9 +48,9 @@ bool finitePositive(double value) { return std::isfinite(value) && value > 0; }
 // negative gives a positive scale and is shown as it is, with its negative
 // power.
 bool chooseEyepiece(const ProgramState& state, int& index, EyepieceFigures& figures) {
-  int code = static_cast<unsigned char>(state.keyText[0]);
+  int code = state.keyText.code();
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
-  index = code - kLetterA;
+  index = code - kFirstEyepieceLetter;
   if (index < 0 || index >= constants::kMaxEyepieces || index >= state.eyepieceCount) return false;
   figures = eyepieceFigures(state, state.eyepieceTable[index]);
   return finitePositive(figures.scale);
@@ -98,12 +98,12 @@ void writeMenu(const ProgramState& state) {
     writeLine("<ESC> to skip.");
   }
   for (int i = first; i < count; ++i) {
-    writeEntry(static_cast<char>(kLetterA + i), state.eyepieceTable[i].eyepieceName);
+    writeEntry(static_cast<char>(kFirstEyepieceLetter + i), state.eyepieceTable[i].eyepieceName);
   }
 }
 
 void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures) {
-  state.gridOn = 0;
+  state.gridOn = false;
   state.scale = figures.scale;
   redrawPicture(state);
   resetDots(state);
@@ -113,8 +113,8 @@ void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures
   writeFormatted("####", figures.power);
   writeLine("");
   writeText("FOV: ");
-  writeFormatted("####", figures.trueField);
-  writeLine(" Arc Sec");
+  writeFormatted("####", figures.trueField, " Arc Sec");
+  writeLine("");
   ScreenPoint centre = toScreen(state, 0, 0);  // Jupiter's centre pixel
   drawCircle(centre.x, centre.y, kFieldCircleRadius, colours::kLightBlue);
 }
@@ -136,7 +136,7 @@ void eyepieceMenu(ProgramState& state) {
       if (programEnding()) return;
       state.keyText = pollKey();
     } while (state.keyText.empty());
-    if (state.keyText.size() == 1 && state.keyText[0] == keys::kEscape) {
+    if (state.keyText.is(keys::kEscape)) {
       clearLegendPanel();
       writeRowsAfterRedraw(state);
       return;
@@ -150,7 +150,7 @@ void eyepieceMenu(ProgramState& state) {
   }
 }
 
-void eyepieceKeyRow(ProgramState& state) {
+void eyepieceCommand(ProgramState& state) {
   clearLegendPanel();
   eyepieceMenu(state);
   writeInstantLine(state);

@@ -17,8 +17,8 @@ void clearLegendPanel();
 // the menu again. Returns early only when the program is ending.
 void eyepieceMenu(ProgramState& state);
 
-// The E key row of the animation's commands: the panel cleared, the menu,
-// then row 2 and the key legend again.
-void eyepieceKeyRow(ProgramState& state);
+// The E key's command in the animation: the panel cleared, the menu, then
+// row 2 and the key legend again.
+void eyepieceCommand(ProgramState& state);
 
 }  // namespace galilean

@@ -4,11 +4,11 @@
 
 namespace galilean {
 
-Step runStep(ProgramState& state, Step step) {
+Step runStep(ProgramState& state, Step step, const ViewOptions& view) {
   switch (step) {
     case Step::StartDialogue: return startDialogue(state);
     case Step::FullFrame: return fullFrame(state);
-    case Step::PlainFrame: return plainFrame(state);
+    case Step::PlainFrame: return plainFrame(state, view);
     case Step::PollCommands: return pollCommands(state);
     case Step::ChooseFrame: return chooseFrame(state);
     case Step::End: break;
@@ -20,9 +20,9 @@ Step runStep(ProgramState& state, Step step) {
 // number of frames nor of new start dates deepens the stack. The loop stops
 // as soon as the program is ending (terminate, a fatal file error, the window
 // closed, the headless script done).
-void runProgram(ProgramState& state, Step first) {
+void runProgram(ProgramState& state, Step first, const ViewOptions& view) {
   Step step = first;
-  while (step != Step::End && !programEnding()) step = runStep(state, step);
+  while (step != Step::End && !programEnding()) step = runStep(state, step, view);
 }
 
 }  // namespace galilean

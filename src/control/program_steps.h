@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/program_state.h"
+#include "state/view_options.h"
 
 namespace galilean {
 
@@ -18,13 +19,13 @@ enum class Step {
 
 Step startDialogue(ProgramState& state);  // -> FullFrame, or End
 Step fullFrame(ProgramState& state);      // -> PlainFrame
-Step plainFrame(ProgramState& state);     // -> PollCommands
+Step plainFrame(ProgramState& state, const ViewOptions& view = {});  // -> PollCommands
 Step pollCommands(ProgramState& state);   // -> ChooseFrame, StartDialogue (Escape), or End
 Step chooseFrame(ProgramState& state);    // -> FullFrame or PlainFrame
 
-// Runs one step and gives the next.
-Step runStep(ProgramState& state, Step step);
+// Runs one step and gives the next; the view's options reach the steps that draw the sky.
+Step runStep(ProgramState& state, Step step, const ViewOptions& view = {});
 // Runs steps from `first` until the program ends.
-void runProgram(ProgramState& state, Step first);
+void runProgram(ProgramState& state, Step first, const ViewOptions& view = {});
 
 }  // namespace galilean

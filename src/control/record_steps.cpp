@@ -80,7 +80,7 @@ void computeSatellite(ProgramState& state, const SatelliteFrames& frames) {
   if (!isMoon(i)) return;
   const SatelliteArguments arguments{state.moonArgument, state.moonCorrection, state.argumentG, state.argumentH,
                                      state.meridianII};
-  const SatellitePosition p = computeSatellite(arguments, i, frames, state.southUp == 1);
+  const SatellitePosition p = computeSatellite(arguments, i, frames, state.southUp);
   state.moonRadius[i] = p.seen.moonRadius;
   state.moonX[i] = p.seen.moonX;
   state.moonY[i] = p.seen.moonY;

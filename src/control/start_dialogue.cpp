@@ -25,10 +25,6 @@ double roundHalfEven(double value) {
   return std::fmod(below, 2) == 0 ? below : below + 1;
 }
 
-bool isKey(const std::string& key, char upper, char lower) {
-  return key.size() == 1 && (key[0] == upper || key[0] == lower);
-}
-
 // A short pause after "REENTER": a count from 1 to 2000 with no other
 // effect, not a timed delay. The volatile store keeps the count from being
 // dropped by the compiler.
@@ -99,7 +95,7 @@ void julianDayEntry(ProgramState& state) {
   writeStandardOutput(dateRow + "\n" + timeRow + "\n");  // a failure is reported at the end
 
   waitKey();
-  terminate();
+  console::terminate();
 }
 
 }  // namespace
@@ -119,16 +115,16 @@ void dateMenu(ProgramState& state) {
     if (programEnding()) return;
     writeLine("");
 
-    if (isKey(state.keyText, 'Q', 'q')) {
+    if (state.keyText.is('Q', 'q')) {
       clearScreen();
-      terminate();
+      console::terminate();
       return;
     }
-    if (isKey(state.keyText, 'D', 'd')) {
+    if (state.keyText.is('D', 'd')) {
       calendarEntry(state);
       return;
     }
-    if (isKey(state.keyText, 'J', 'j')) {
+    if (state.keyText.is('J', 'j')) {
       julianDayEntry(state);
       return;
     }
@@ -165,13 +161,13 @@ Step startDialogue(ProgramState& state) {
   // "Y" or "y" puts the south pole up; any other key, a function key
   // included, leaves the north up. The key is not echoed.
   writeLine("");
-  state.southUp = 0;
+  state.southUp = false;
   writeText("WANT SOUTH POLE UP? ");
   state.keyText = waitKey();
   if (programEnding()) return Step::End;
-  if (isKey(state.keyText, 'Y', 'y')) state.southUp = 1;
+  state.southUp = state.keyText.is('Y', 'y');
 
-  state.trailsOn = 0;
+  state.trailsOn = false;
   clearScreen();
 
   state.frameCount = -1;

@@ -10,11 +10,12 @@ namespace galilean {
 // switched to graphics, so a missing or short file ends the program with its
 // message before any window opens. The start dialogue then leads into the
 // animation; the step loop returns once the program is ending.
-void startUp(ProgramState& state) {
+void startUp(ProgramState& state, const ViewOptions& view) {
   setStartUpValues(state);
+  setViewOptionValues(state, view);
   readConfiguration(state);
   if (programEnding()) return;
-  runProgram(state, Step::StartDialogue);
+  runProgram(state, Step::StartDialogue, view);
 }
 
 }  // namespace galilean

@@ -4,12 +4,14 @@
 
 #include "control/start_up_values.h"
 #include "state/program_state.h"
+#include "state/view_options.h"
 
 namespace galilean {
 
 // The whole program: start-up values, readConfiguration, then the start
 // dialogue and the animation until the program ends (terminate, a fatal file
-// error, the window closed). Returns then; main exits with exitStatus().
-void startUp(ProgramState& state);
+// error, the window closed), in the view the options ask for. Returns then;
+// main exits with exitStatus().
+void startUp(ProgramState& state, const ViewOptions& view = {});
 
 }  // namespace galilean

@@ -32,4 +32,10 @@ void setStartUpValues(ProgramState& state) {
   for (int i = 0; i < 7; ++i) state.tickY[i] = tables::kTickY[i];
 }
 
+void setViewOptionValues(ProgramState& state, const ViewOptions& view) {
+  if (!view.mirrored) return;
+  state.orientationLabel[0] = tables::kMirroredOrientationLabels[0];
+  state.orientationLabel[1] = tables::kMirroredOrientationLabels[1];
+}
+
 }  // namespace galilean

@@ -28,7 +28,7 @@ void keepInsideFrame(const ProgramState& state, DotTrack& dot) {
 // Puts back the colour the dot covered in the last frame (not while trails
 // are kept).
 void restorePrevious(const ProgramState& state, const DotTrack& dot) {
-  if (state.trailsOn == 0) setPixel(dot.previousX, dot.previousY, dot.savedColour);
+  if (!state.trailsOn) setPixel(dot.previousX, dot.previousY, dot.savedColour);
 }
 
 void place(DotTrack& dot, ScreenPoint point) {
@@ -36,16 +36,22 @@ void place(DotTrack& dot, ScreenPoint point) {
   dot.currentY = point.y;
 }
 
+// The offset X across the picture as the view shows it: a star diagonal's
+// mirror exchanges east and west about Jupiter's centre. -X maps to the
+// pixel nearest(centreX - X scale), the mirror image of nearest(X scale +
+// centreX) about Jupiter's centre pixel.
+double shownX(const ViewOptions& view, double x) { return view.mirrored ? -x : x; }
+
 }  // namespace
 
 // All dots move to their new pixels first, then each satellite's dot is
 // plotted before its shadow's. Order matters where dots meet: a dot drawn
 // later saves the colour of one drawn earlier in the same frame and puts it
 // back in the next.
-void plotSatellites(ProgramState& state) {
+void plotSatellites(ProgramState& state, const ViewOptions& view) {
   for (int m = 0; m < 4; ++m) {
-    place(state.moonDots[m], toScreen(state, state.viewX[m], state.viewY[m]));
-    place(state.shadowDots[m], toScreen(state, state.shadowX[m], state.shadowY[m]));
+    place(state.moonDots[m], toScreen(state, shownX(view, state.viewX[m]), state.viewY[m]));
+    place(state.shadowDots[m], toScreen(state, shownX(view, state.shadowX[m]), state.shadowY[m]));
   }
   for (int m = 0; m < 4; ++m) {
     plotMoonDot(state, m);

@@ -71,10 +71,10 @@ bool lastStrokeOnRow(const ProgramState& state, double halfHeight, double step, 
     if (nearestPixel(state.centreY) != r) return false;
   } else {
     // Heights whose row is r: centreY - Y rowsPerUnit within r ± 0.5.
-    const double a = (state.centreY - (r - 0.5)) / rowsPerUnit;
-    const double b = (state.centreY - (r + 0.5)) / rowsPerUnit;
-    low = std::min(a, b);
-    high = std::max(a, b);
+    const double atTopEdge = (state.centreY - (r - 0.5)) / rowsPerUnit;
+    const double atBottomEdge = (state.centreY - (r + 0.5)) / rowsPerUnit;
+    low = std::min(atTopEdge, atBottomEdge);
+    high = std::max(atTopEdge, atBottomEdge);
     if (!(high >= -halfHeight && low <= halfHeight)) return false;  // also NaN
     low = std::max(low, -halfHeight);
     high = std::min(high, halfHeight);
@@ -126,7 +126,7 @@ double discHalfHeight(const ProgramState& state) {
 
 std::int16_t discStrokeColour(const ProgramState& state, double y) {
   const double halfHeight = discHalfHeight(state);
-  const Belt* belts = state.southUp != 0 ? kSouthUpBelts : kNorthUpBelts;
+  const Belt* belts = state.southUp ? kSouthUpBelts : kNorthUpBelts;
   for (int i = 0; i < 4; ++i)
     if (belts[i].from * halfHeight < y && y < belts[i].to * halfHeight) return colours::kDarkGrey;
   return colours::kLightGrey;

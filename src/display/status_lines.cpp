@@ -71,11 +71,11 @@ void writeSatelliteLines(const ProgramState& state) {
   moveCursor(4, 1);
   writeSatelliteEntry(state, 3);
   writeText("  ");
-  writeText(state.orientationLabel[state.southUp != 0 ? 1 : 0]);
+  writeText(state.orientationLabel[state.southUp ? 1 : 0]);
   writeText("   ");
   writeText("Grid Size: ");
-  writeFormatted("###.#", 50 / (state.scale * state.jupiterDistance));
-  writeLine(" Arcsec  ");
+  writeFormatted("###.#", 50 / (state.scale * state.jupiterDistance), " Arcsec");
+  writeLine("  ");
   moveCursor(27, 1);
   writeLine("<ESC> New Date <B> Backs up <F> Faster <S> Slower <Z> Zoom in <M> Zoom out");
   writeLine("<T> Moon trails <R> Resets Scale--Any other key stops");

@@ -95,6 +95,8 @@ inline constexpr std::int16_t kTickY[7] = {90, 140, 190, 240, 290, 340, 390};
 // The satellite field: x minimum, x maximum, y minimum, y maximum.
 inline constexpr std::int16_t kFieldFrame[4] = {191, 639, 80, 400};
 inline constexpr const char* kOrientationLabels[2] = {"NORTH IS UP", "SOUTH IS UP"};
+// The same with the view mirrored east to west (ViewOptions::mirrored).
+inline constexpr const char* kMirroredOrientationLabels[2] = {"NORTH IS UP, MIRRORED", "SOUTH IS UP, MIRRORED"};
 }  // namespace tables
 
 // Vectors and matrices of the geometry: a 3-vector (x, y, z) and a 3 by 3

@@ -4,9 +4,10 @@
 // computations below them return, and the display reads it; the fields keep
 // the names the program's design uses for them.
 //
-// Types: doubles for numbers, std::int16_t for counters, flags, pixels and
-// colours. The constants and built-in tables start at their values
-// (constants.h), so a record is never left with a constant at 0.
+// Types: doubles for numbers, std::int16_t for counters, pixels and colours,
+// bool for the view's switches (southUp, trailsOn, gridOn; the state dump
+// writes them as 1 and 0). The constants and built-in tables start at their
+// values (constants.h), so a record is never left with a constant at 0.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "state/constants.h"
+#include "state/keystroke.h"
 
 namespace galilean {
 
@@ -113,12 +115,12 @@ struct ProgramState {
   double centreX = 0;
   double centreY = 0;
   double aspect = 0;
-  std::int16_t southUp = 0;
-  double trailsOn = 0;
-  std::int16_t gridOn = 0;
+  bool southUp = false;   // the south pole at the top
+  bool trailsOn = false;  // the dots' trails are kept
+  bool gridOn = false;    // the grid is meant to be shown (it may be off the screen)
 
   // --- dialogue and keys ------------------------------------------------------------
-  std::string keyText;
+  Keystroke keyText;
   std::string startTitle;
 
   // --- vector toolkit work fields -------------------------------------------------

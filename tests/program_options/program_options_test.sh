@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The window program's command line: --help and --version answer on standard
-# output with status 0, anything else is a usage error with status 2, and
-# neither reads the configuration files nor opens a window. The program runs
-# in an empty folder with no display, where going on to start up would end
-# with "File not found" and status 1 instead.
+# output with status 0, --mirror goes on to start up, anything else is a usage
+# error with status 2, and neither reads the configuration files nor opens a
+# window. The program runs in an empty folder with no display, where going on
+# to start up ends with "File not found" and status 1.
 #   program_options_test.sh GALILEAN VERSION
 set -u
 program=$1
@@ -52,6 +52,17 @@ check_bad "" ""
 check_bad extra --help extra
 check_bad --help --version --help
 check_bad sample sample
+check_bad --bogus --mirror --bogus
+check_bad --mirror --help --mirror
+
+# --mirror (once or more) is taken: the program starts up and reads its files.
+for mirror in "--mirror" "--mirror --mirror"; do
+  # shellcheck disable=SC2086
+  run $mirror
+  [ "$status" -eq 1 ] || fail "'$mirror': status $status, want 1 (start-up in an empty folder)"
+  [ "$err" = "File not found: EYEPIECE.TXT" ] || fail "'$mirror': '$err', want the missing file"
+  [ -z "$out" ] || fail "'$mirror': standard output not empty: '$out'"
+done
 
 # The help text that cannot be written is no success.
 if [ -w /dev/full ]; then

@@ -6,7 +6,8 @@
 #
 # GALILEAN is the shipped program; GALILEAN_WINDOW_LOG the same program with
 # the measurement log (GALILEAN_WINDOW_LOG=path), which the modes that count
-# presents or keystrokes use.
+# presents or keystrokes use (missing-files and session), or "none" where it
+# was not built.
 #
 # MODE is one of
 #   missing-files  in a folder without (or with short, or unreadable)
@@ -19,9 +20,13 @@
 #                  text keys in the animation; the window's screenshot, scaled
 #                  back to 640x480, must equal galilean-headless's picture of the
 #                  same keystrokes pixel for pixel, the scaling must be crisp
-#                  (whole blocks of one colour) with black bars, the keystrokes
-#                  the window took must be exactly the PC codes, and Ctrl+C in
-#                  the window must end the program with status 0;
+#                  (whole blocks of one colour) with black bars, also after
+#                  another window covered part of it and went away and after a
+#                  resize; the keystrokes the window took must be exactly the
+#                  PC codes, the window must have presented the way asked for
+#                  (SDL_RENDER_DRIVER's renderer, GALILEAN_WINDOW_PRESENTER's
+#                  presenter, else x11), and Ctrl+C in the window must end the
+#                  program with status 0;
 #   no-display     without a display, and with DISPLAY naming one nobody
 #                  serves, the program says it cannot open its window (naming
 #                  the display and SDL's reason) and ends with status 1 at
@@ -61,7 +66,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwd convert identify cmp timeout; do
+for tool in Xvfb xdotool xwd xlogo convert identify cmp timeout; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     if [ "${CI:-}" = "true" ]; then fail "$tool is not installed (scripts/install-deps.sh installs it)"; fi
     echo "SKIP: $tool is not installed" >&2
@@ -291,6 +296,17 @@ session() {
     fail "galilean-headless failed: $(cat "$work/headless.out")"
   compare_pictures "$work/window.png" "$work/headless.png"
 
+  # Another window over part of ours, then gone: the uncovered part is drawn
+  # again (the X server leaves it black).
+  xlogo -geometry 500x400+300+200 >/dev/null 2>&1 &
+  local cover=$!
+  timeout 10 xdotool search --sync --onlyvisible --class '^xlogo$' >/dev/null 2>&1 || fail "the covering window did not appear"
+  sleep 0.3
+  kill "$cover" && wait "$cover" 2>/dev/null
+  timeout 10 xdotool windowfocus --sync "$window_id" || fail "could not focus the window again"
+  settled_screenshot "$work/window-uncovered.png"
+  compare_pictures "$work/window-uncovered.png" "$work/headless.png"
+
   # Resized by hand: the picture at the largest whole multiple that fits
   # (here 1x), centred between black bars, still the same pixels.
   timeout 10 xdotool windowsize --sync "$window_id" 1000 700 || fail "xdotool windowsize failed"
@@ -312,8 +328,10 @@ session() {
   [ "$got" = "${want[*]}" ] || fail "keystrokes taken by the window:
    got  $got
    want ${want[*]}"
-  echo "session: ${#want[@]} keystrokes as PC codes; window equals headless picture at 2x and resized at 1x;" \
-    "Ctrl+C ends with 0"
+  local presenter=${SDL_RENDER_DRIVER:-${GALILEAN_WINDOW_PRESENTER:-x11}}
+  [ "$(log_field presenter)" = "$presenter" ] || fail "presented with '$(log_field presenter)', want '$presenter'"
+  echo "session ($presenter): ${#want[@]} keystrokes as PC codes; window equals headless picture at 2x," \
+    "uncovered, and resized at 1x; Ctrl+C ends with 0"
   echo "presents: $(log_field presents) in $(log_field seconds) s"
 }
 
@@ -378,6 +396,9 @@ closed_stdout() {
   echo "closed-stdout: the Julian Day result shown, a key ends the program with status 0"
 }
 
+case "$mode" in
+  missing-files | session) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
+esac
 case "$mode" in
   missing-files) missing_files ;;
   session) session ;;

@@ -16,6 +16,7 @@
 #include "console/whole_file.h"
 #include "control/start_up.h"
 #include "state/program_state.h"
+#include "state/view_options.h"
 #include "script.h"
 #include "script_driver.h"
 
@@ -37,6 +38,10 @@ animation, with the keystrokes taken from SCRIPT.
                 prompt means today, at the time prompt the current time);
                 hundredths may follow: HH.MMSSHU. Without it the computer's
                 clock is read, so sessions that use "now" vary.
+  --mirror      the view through a star diagonal: east and west exchanged
+                (the moons and their shadows at -X about Jupiter's centre),
+                and row 4 says "NORTH IS UP, MIRRORED" (or SOUTH). The text
+                rows, the frame, the disc and the grid stay as they are.
 
 Script lines, one command a line, run in order:
   key K ...     one keystroke per blank-separated token: a single character,
@@ -129,6 +134,7 @@ int main(int argc, char** argv) {
   std::string scriptName;
   bool haveFolder = false;
   bool haveScript = false;
+  galilean::ViewOptions view;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -155,6 +161,10 @@ int main(int argc, char** argv) {
         return usageError("--now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)");
       }
       galilean::fixUtc(now);
+      continue;
+    }
+    if (argument == "--mirror") {
+      view.mirrored = true;
       continue;
     }
     if (argument.size() > 1 && argument.front() == '-') {
@@ -188,7 +198,7 @@ int main(int argc, char** argv) {
   static galilean::ProgramState state;
   static galilean::headless::ScriptRun run;
   run.script = &script;
-  run.state = &state;
+  run.record = &state;
   std::error_code error;
   run.outputFolder = std::filesystem::current_path(error).string();
   if (error) run.outputFolder.clear();  // gone already: messages give the names as written
@@ -204,7 +214,7 @@ int main(int argc, char** argv) {
   }
 
   galilean::headless::startScript(run);
-  galilean::startUp(state);
+  galilean::startUp(state, view);
   galilean::closeConsole();
   const int status = galilean::exitStatus();
   if (const galilean::headless::ScriptLine* line = galilean::headless::firstLineNotRun(run);

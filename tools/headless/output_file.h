@@ -22,11 +22,11 @@ namespace galilean::headless {
 // Writes the bytes to `path`; a relative path starts at the open folder
 // `folder` (AT_FDCWD: the current folder). "-" writes to standard output. On
 // failure gives false and a message naming `shownName` and the reason.
-bool writeWholeFileAt(int folder, const std::string& path, const std::string& shownName,
+[[nodiscard]] bool writeWholeFileAt(int folder, const std::string& path, const std::string& shownName,
                       std::span<const unsigned char> bytes, std::string& message);
 
 // The same, from the current folder, with the path as the name shown.
-bool writeWholeFile(const std::string& path, std::span<const unsigned char> bytes, std::string& message);
-bool writeWholeFile(const std::string& path, const std::string& text, std::string& message);
+[[nodiscard]] bool writeWholeFile(const std::string& path, std::span<const unsigned char> bytes, std::string& message);
+[[nodiscard]] bool writeWholeFile(const std::string& path, const std::string& text, std::string& message);
 
 }  // namespace galilean::headless

@@ -20,14 +20,14 @@ struct ColourPicture {
 
 // Encodes a 640x480 framebuffer of colour numbers (values above 15 are taken
 // modulo 16). Gives false and a message when libpng fails.
-bool encodeScreenPng(std::span<const std::uint8_t> pixels, std::vector<unsigned char>& png, std::string& message);
+[[nodiscard]] bool encodeScreenPng(std::span<const std::uint8_t> pixels, std::vector<unsigned char>& png, std::string& message);
 
 // Writes the framebuffer to `path` whole or not at all.
-bool writeScreenPng(const std::string& path, std::span<const std::uint8_t> pixels, std::string& message);
+[[nodiscard]] bool writeScreenPng(const std::string& path, std::span<const std::uint8_t> pixels, std::string& message);
 
 // Reads any PNG back as colour numbers: each pixel's colour must be one of the
 // palette's 16 (fully opaque), else the read fails with a message naming the
 // first pixel that is not.
-bool readColourPng(const std::string& path, ColourPicture& picture, std::string& message);
+[[nodiscard]] bool readColourPng(const std::string& path, ColourPicture& picture, std::string& message);
 
 }  // namespace galilean::headless

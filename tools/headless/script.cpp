@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "console/blanks.h"
 #include "console/console.h"
@@ -67,16 +68,15 @@ std::vector<std::string_view> splitTokens(std::string_view text) {
   return tokens;
 }
 
-bool parseCount(std::string_view text, std::int64_t& count) {
-  if (text.empty()) return false;
+std::optional<std::int64_t> parseCount(std::string_view text) {
+  if (text.empty()) return std::nullopt;
   std::int64_t value = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return false;
+    if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
-    if (value > kMaxFrames) return false;
+    if (value > kMaxFrames) return std::nullopt;
   }
-  count = value;
-  return true;
+  return value;
 }
 
 std::string lineMessage(int number, std::string_view source, std::string_view problem) {
@@ -106,19 +106,18 @@ std::string parseCommand(std::string_view body, ScriptLine& line, std::string& d
     const auto tokens = splitTokens(rest);
     if (tokens.empty()) return "no key after \"key\"";
     for (std::string_view token : tokens) {
-      std::string keystroke;
-      if (!keystrokeForToken(token, keystroke)) return "unknown key name " + std::string(token);
-      data += keystroke;
+      const std::optional<Keystroke> keystroke = keystrokeForToken(token);
+      if (!keystroke) return "unknown key name " + std::string(token);
+      data += keystroke->text();
     }
     return {};
   }
   if (command == "frames") {
     line.command = Command::Frames;
     const auto tokens = splitTokens(rest);
-    std::int64_t count = 0;
-    if (tokens.size() != 1 || !parseCount(tokens[0], count))
-      return "bad frames count (a whole number from 0 to 1000000000)";
-    line.frames = static_cast<std::int32_t>(count);  // at most kMaxFrames
+    const std::optional<std::int64_t> count = tokens.size() == 1 ? parseCount(tokens[0]) : std::nullopt;
+    if (!count) return "bad frames count (a whole number from 0 to 1000000000)";
+    line.frames = static_cast<std::int32_t>(*count);  // at most kMaxFrames
     return {};
   }
   if (command == "png" || command == "text" || command == "state") {
@@ -135,22 +134,19 @@ std::string parseCommand(std::string_view body, ScriptLine& line, std::string& d
 
 }  // namespace
 
-bool keystrokeForToken(std::string_view token, std::string& keystroke) {
+std::optional<Keystroke> keystrokeForToken(std::string_view token) {
   if (token.size() == 1) {
-    if (token[0] == '\0') return false;  // code 0 only begins a two-character key
-    keystroke = std::string(token);
-    return true;
+    if (token[0] == '\0') return std::nullopt;  // code 0 only begins a two-character key
+    return Keystroke{{token[0], '\0'}, 1};
   }
-  if (token.size() < 3 || token.front() != '<' || token.back() != '>') return false;
+  if (token.size() < 3 || token.front() != '<' || token.back() != '>') return std::nullopt;
   const std::string_view name = token.substr(1, token.size() - 2);
   for (const KeyName& key : kKeyNames) {
     if (!equalsUpper(name, key.name)) continue;
-    keystroke.clear();
-    if (key.extended) keystroke.push_back('\0');
-    keystroke.push_back(static_cast<char>(key.code));
-    return true;
+    const char code = static_cast<char>(key.code);
+    return key.extended ? Keystroke{{'\0', code}, 2} : Keystroke{{code, '\0'}, 1};
   }
-  return false;
+  return std::nullopt;
 }
 
 std::string printable(std::string_view text, std::size_t limit) {

@@ -16,9 +16,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "state/keystroke.h"
 
 namespace galilean::headless {
 
@@ -72,15 +75,15 @@ inline constexpr std::size_t kMaxScriptLineBytes = std::size_t{1} << 20;  // 1 M
 // Reads the whole script. On the first bad line gives false with a message
 // naming its number and text, and leaves `script` empty. A script over
 // kMaxScriptBytes, or a line over kMaxScriptLineBytes, is refused.
-bool parseScript(std::string_view source, Script& script, std::string& message);
-bool parseScriptText(std::string&& source, Script& script, std::string& message);  // takes the text over
+[[nodiscard]] bool parseScript(std::string_view source, Script& script, std::string& message);
+[[nodiscard]] bool parseScriptText(std::string&& source, Script& script, std::string& message);  // takes the text over
 
 // Text for a message: control bytes and bytes outside ASCII as \xHH, and at
 // most `limit` bytes of the text, "..." marking the cut.
 std::string printable(std::string_view text, std::size_t limit = 80);
 
 // One key token of a `key` line: a single character, or a <NAME>. Gives
-// false for anything else.
-bool keystrokeForToken(std::string_view token, std::string& keystroke);
+// nothing for anything else.
+[[nodiscard]] std::optional<Keystroke> keystrokeForToken(std::string_view token);
 
 }  // namespace galilean::headless

@@ -27,7 +27,7 @@ namespace galilean::headless {
 
 struct ScriptRun {
   const Script* script = nullptr;
-  const ProgramState* state = nullptr;  // what `state` lines write
+  const ProgramState* record = nullptr;  // what `state` lines write
   std::string outputFolder;             // the folder relative outputs go to, as messages name it
   int outputFolderFd = -1;              // that folder as opened at start; -1: use outputFolder
   std::size_t currentLine = 0;          // the line being worked on

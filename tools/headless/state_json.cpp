@@ -10,7 +10,9 @@ namespace {
 
 void appendValue(std::string& out, double value) { appendJsonNumber(out, value); }
 void appendValue(std::string& out, std::int16_t value) { out += std::to_string(value); }
+void appendValue(std::string& out, bool value) { out += value ? '1' : '0'; }
 void appendValue(std::string& out, const std::string& value) { appendJsonString(out, value); }
+void appendValue(std::string& out, const Keystroke& key) { appendJsonString(out, key.text()); }
 void appendValue(std::string& out, const MoonTableRow& record);
 void appendValue(std::string& out, const EyepieceEntry& record);
 void appendValue(std::string& out, const DotTrack& record);
@@ -73,7 +75,7 @@ void appendJsonNumber(std::string& out, double value) {
   }
 }
 
-void appendJsonString(std::string& out, const std::string& text) {
+void appendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (char c : text) {

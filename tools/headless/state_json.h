@@ -2,7 +2,8 @@
 // the record's order.
 //
 // - Numbers are written with 17 significant digits, enough to give back the
-//   exact double; 16-bit fields as integers.
+//   exact double; 16-bit fields as integers; the switches (bool) as 1 and 0,
+//   as the numbers they stand for.
 // - Numbers that are not finite, which JSON cannot hold, are written as the
 //   strings "NaN", "Infinity" and "-Infinity".
 // - Tables are arrays (nested for two-dimensional tables); records in tables
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "state/program_state.h"
 
@@ -22,6 +24,6 @@ std::string stateJson(const ProgramState& state);
 
 // The building blocks, also used by the tests.
 void appendJsonNumber(std::string& out, double value);
-void appendJsonString(std::string& out, const std::string& text);
+void appendJsonString(std::string& out, std::string_view text);
 
 }  // namespace galilean::headless

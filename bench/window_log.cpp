@@ -1,5 +1,6 @@
-// The measurement log of galilean-window-log (see window_log.h). It costs a
-// counter per frame and a scan of the framebuffer until something is drawn.
+// The measurement log of galilean-window-log (see console/window_log.h). It
+// costs a counter per frame and a scan of the framebuffer until something is
+// drawn.
 #include "console/window_log.h"
 
 #include <array>
@@ -18,8 +19,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxLoggedKeys = 512;  // bytes of keystrokes the log keeps
 
+constexpr int kMaxPresenterName = 32;  // bytes of the presenter's name the log keeps
+
 struct Log {
   const char* path = nullptr;  // GALILEAN_WINDOW_LOG; nothing is kept without it
+  std::array<char, kMaxPresenterName> presenter{};
   long presents = 0;
   long pacedFrames = 0;  // frames shown by polls, and when the first and last were
   Clock::time_point firstPacedFrame{};
@@ -44,6 +48,15 @@ void opened() {
   log.path = std::getenv("GALILEAN_WINDOW_LOG");
   if (log.path != nullptr && *log.path == '\0') log.path = nullptr;
   log.openedAt = Clock::now();
+}
+
+const char* requestedPresenter() {
+  const char* name = std::getenv("GALILEAN_WINDOW_PRESENTER");
+  return name != nullptr && *name != '\0' ? name : nullptr;
+}
+
+void presenterChosen(const char* name) {
+  std::snprintf(log.presenter.data(), log.presenter.size(), "%s", name);
 }
 
 void presented() {
@@ -75,6 +88,7 @@ void closed() {
   std::FILE* file = std::fopen(log.path, "w");
   if (file != nullptr) {
     const double seconds = std::chrono::duration<double>(Clock::now() - log.openedAt).count();
+    std::fprintf(file, "presenter %s\n", log.presenter[0] != '\0' ? log.presenter.data() : "none");
     std::fprintf(file, "presents %ld\nseconds %.6f\n", log.presents, seconds);
     std::fprintf(file, "paced_frames %ld\npaced_seconds %.6f\n", log.pacedFrames,
                  std::chrono::duration<double>(log.lastPacedFrame - log.firstPacedFrame).count());

@@ -1,0 +1,74 @@
+// The window surface presenter, where neither a graphics processor nor the
+// X server's image requests are there to draw with (Wayland without a
+// graphics processor, say): SDL's window surface is a copy of the whole
+// window in our memory (4.7 MiB for a 1280x960 window). The changed parts are
+// widened to the whole-number scale straight into it, and only those parts
+// are sent to the display. A window smaller than 640x480, or one whose pixels
+// are not 32 bits, gets the whole picture through SDL's scaler instead.
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/window_present.h"
+#include "console/window_presenters.h"
+#include "console/window_state.h"
+
+namespace galilean::backend {
+namespace {
+
+// The whole picture through SDL's nearest-neighbour scaler into `place`.
+void blitWholePicture(SDL_Surface* target, SDL_Rect place) {
+  if (w.rgbSurface == nullptr) {
+    w.rgbSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.rgbPicture.data(), kScreenWidth, kScreenHeight, 32,
+                                                      kScreenWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (w.rgbSurface == nullptr) return;
+  }
+  w.bands[0] = ChangedRows{0, kScreenHeight, 0, kScreenWidth};
+  convertToPicture(1);
+  SDL_BlitScaled(w.rgbSurface, nullptr, target, &place);
+}
+
+}  // namespace
+
+void presentOnSurface(bool everything) {
+  SDL_Surface* target = SDL_GetWindowSurface(w.window);
+  if (target == nullptr) return;
+  if (target->w != w.surfaceWidth || target->h != w.surfaceHeight) {
+    // A new size (also one that came without a window event): all again.
+    w.surfaceWidth = target->w;
+    w.surfaceHeight = target->h;
+    everything = true;
+  }
+  const int bands = changedBands(everything);
+  const SDL_Rect place = pictureRect(target->w, target->h);
+  const int scale = place.w / kScreenWidth;
+  if (everything) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (scale < 1 || target->format->BytesPerPixel != 4) {
+    blitWholePicture(target, place);
+    SDL_UpdateWindowSurface(w.window);
+    return;
+  }
+  const PixelColours colours = mapPalette(target->format);
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  std::array<SDL_Rect, kMaxBands> rects{};
+  for (int b = 0; b < bands; ++b) {
+    const ChangedRows& rows = w.bands[static_cast<std::size_t>(b)];
+    const SDL_Rect at{place.x + rows.firstColumn * scale, place.y + rows.first * scale,
+                      (rows.endColumn - rows.firstColumn) * scale, (rows.end - rows.first) * scale};
+    auto* first = static_cast<unsigned char*>(target->pixels) + static_cast<std::ptrdiff_t>(at.y) * target->pitch +
+                  static_cast<std::ptrdiff_t>(at.x) * 4;
+    widenRows(rows, scale, colours, first, target->pitch);
+    rects[static_cast<std::size_t>(b)] = at;
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (everything) {
+    SDL_UpdateWindowSurface(w.window);
+  } else if (bands > 0) {
+    SDL_UpdateWindowSurfaceRects(w.window, rects.data(), bands);
+  }
+}
+
+}  // namespace galilean::backend
