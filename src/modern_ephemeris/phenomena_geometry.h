@@ -41,7 +41,10 @@ enum class Phenomenon { occultation = 0, transit = 1, eclipse = 2, shadowTransit
 // 2. Shadow transit: the larger of the shadow's quantity (the sunlight's line
 //    past the moon meets Jupiter) and the shadow point's visibility from the
 //    Earth (hiddenFromViewer), so that it is negative only when both hold;
-//    away from zero it has corners where the two swap, never at a zero.
+//    it has corners where the two swap. Near opposition both turn together
+//    at the limb (the shadow leaves Jupiter where it leaves the Earth's
+//    view), so a corner can lie within a fraction of a second of a zero: a
+//    root finder should bracket it rather than trust a secant's short step.
 double phenomenonQuantity(SlowPartsCache& cache, int moon, Phenomenon kind, double utcDays);
 
 // One moon's scene at one observation instant: the Earth's view (Jupiter at
