@@ -1,13 +1,13 @@
 // Speed of the almanac: one year and one century of every phenomenon of all
-// four moons and the Red Spot's transits, and, for the ratio, the same year
-// searched the slow way, by stepping fresh-ephemeris frames one minute apart
+// four moons and the Red Spot's transits, from the modern theory and from the
+// program's own side by side, and, for the ratio, the same year searched the
+// slow way, by stepping the program's fresh-ephemeris frames one minute apart
 // and watching the flags (which also misses anything shorter than a minute).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "almanac/almanac.h"
 #include "almanac/design_theory.h"
+#include "almanac/modern_theory.h"
 #include "satellites/phenomena.h"
 
 namespace {
@@ -15,25 +15,30 @@ namespace {
 constexpr double kYear = 365.25 / 36525;  // centuries
 constexpr double kFrom = 0.27;            // 2027 January
 
-void tableFor(benchmark::State& bench, double span) {
+enum class Theory { design, modern };
+
+// The whole table of a span, as galilean-events makes it: the modern theory
+// is made afresh for each table, so its cache of the slow parts is part of
+// the work.
+void table(benchmark::State& bench, Theory theory, double span) {
   galilean::AlmanacRequest request;
   request.from = kFrom;
   request.to = kFrom + span;
   request.spot.longitude = galilean::constants::kDefaultGrsLongitude;
   std::size_t events = 0;
   for (auto _ : bench) {
-    const galilean::Almanac almanac = galilean::buildAlmanac(request);
+    const galilean::Almanac almanac =
+        theory == Theory::modern ? galilean::buildAlmanac(galilean::ModernTheory(request.from, request.to), request)
+                                 : galilean::buildAlmanac(galilean::DesignTheory{}, request);
     benchmark::DoNotOptimize(almanac.events.data());
     events = almanac.events.size();
   }
   bench.counters["events"] = static_cast<double>(events);
 }
-
-void yearOfEvents(benchmark::State& bench) { tableFor(bench, kYear); }
-BENCHMARK(yearOfEvents)->Unit(benchmark::kMillisecond);
-
-void centuryOfEvents(benchmark::State& bench) { tableFor(bench, 100 * kYear); }
-BENCHMARK(centuryOfEvents)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(table, yearModern, Theory::modern, kYear)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(table, yearDesign, Theory::design, kYear)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(table, centuryModern, Theory::modern, 100 * kYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(table, centuryDesign, Theory::design, 100 * kYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same year by frames one minute apart, each with its own ephemeris, all
 // four moons, the flags compared with the frame before.

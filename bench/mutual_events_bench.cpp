@@ -34,7 +34,8 @@ void seasonOfEveryKind(benchmark::State& state) {
   std::size_t events = 0;
   for (auto _ : state) {
     const Almanac almanac = buildAlmanac(request);
-    const auto mutual = events::findMutualRows(request.from, request.to, request.moons, false, Site{});
+    const auto mutual =
+        events::findMutualRows(request.from, request.to, request.moons, false, Site{}, events::TableTheory::Design);
     events = almanac.events.size() + mutual.size();
     benchmark::DoNotOptimize(mutual.data());
   }

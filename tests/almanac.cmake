@@ -1,13 +1,21 @@
 # The almanac: its searches on a theory of another geometry, the visibility
 # formulas, agreement with the animation's own frames (which the tests run
-# through the program's control) and worked cases, and galilean-events itself
-# (formats, bad input, iCalendar).
+# through the program's control) and worked cases, the modern theory against
+# the sky, and galilean-events itself (formats, bad input, iCalendar).
 galilean_test(almanac_tests
   SOURCES almanac_theory_test.cpp almanac_visibility_test.cpp
   LIBS galilean_almanac)
 galilean_test(almanac_animation_tests
   SOURCES almanac_agreement_test.cpp almanac_worked_cases_test.cpp
   LIBS galilean_almanac galilean_control)
+# The modern theory: its cache against the full computation, and its
+# tables against astronomy-engine's edges of whole years and against published
+# times (reference figures in almanac/accuracy/data and almanac/published,
+# each with its provenance).
+galilean_test(almanac_modern_tests
+  SOURCES almanac_modern_test.cpp almanac_accuracy_test.cpp almanac_published_test.cpp
+  LIBS galilean_almanac_modern galilean_calendar)
+target_compile_definitions(almanac_modern_tests PRIVATE GALILEAN_ALMANAC_DATA="${CMAKE_CURRENT_SOURCE_DIR}/almanac")
 galilean_test(almanac_events_tool_test
   SOURCES almanac_events_tool_test.cpp almanac_events_options_test.cpp almanac_events_limits_test.cpp
           almanac_events_planning_test.cpp

@@ -84,7 +84,7 @@ TEST_F(EventsTool, EveryDateLiesInTheYears1To9999) {
   }
   EXPECT_GT(stamps, 2);
   const ToolRun text = run("--from 12,31,9999,12.00 --days 36525");
-  EXPECT_NE(text.out.find(" for 0.5 days (times UT)\nCut to end at 9999-12-31 24 h UT: the tables list the years 1 to "
+  EXPECT_NE(text.out.find(" for 0.5 days (times UTC)\nCut to end at 9999-12-31 24 h UT: the tables list the years 1 to "
                           "9999\n"),
             std::string::npos)
       << text.out;
@@ -97,7 +97,7 @@ TEST_F(EventsTool, EveryDateLiesInTheYears1To9999) {
   for (const std::string& time : first) EXPECT_TRUE(time.starts_with("0001-01-0")) << time;
   EXPECT_GE(first.front(), "0001-01-01T00:00:00Z");
   const ToolRun earlyText = run("--from 1,1,1 --days 4");
-  EXPECT_NE(earlyText.out.find("from 0001-01-03 00:00 UT for 2 days"), std::string::npos) << earlyText.out;
+  EXPECT_NE(earlyText.out.find("from 0001-01-03 00:00 UTC for 2 days"), std::string::npos) << earlyText.out;
   EXPECT_NE(earlyText.out.find("Cut to begin at 0001-01-01 0 h UT (proleptic Gregorian; 0001-01-03 Julian)"),
             std::string::npos);
   const ToolRun nothing = run("--from 1,1,1 --days 1");

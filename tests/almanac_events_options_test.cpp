@@ -147,10 +147,10 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
 TEST(EventsOptions, TheSynopsisNamesEveryOptionThatTakesAValue) {
   EXPECT_EQ(optionsSynopsis(),
             "[--dir DIR] [--from DATE] [--days N] [--moon NAMES] [--kind KINDS] [--format text|csv|ics] "
-            "[--site LAT,LON] [--observable] [--min-altitude DEG] [--twilight DEG] [--local]");
+            "[--site LAT,LON] [--observable] [--min-altitude DEG] [--twilight DEG] [--local] [--theory modern|design]");
   const std::string help = helpText();
   EXPECT_EQ(help.find("Usage: galilean-events [--dir DIR]"), 0u);
-  for (const std::string& line : std::vector<std::string>{"[--local]\n", "       galilean-events --help\n"})
+  for (const std::string& line : std::vector<std::string>{"[--theory modern|design]\n", "       galilean-events --help\n"})
     EXPECT_NE(help.find(line), std::string::npos) << line;
   std::size_t longest = 0;
   for (std::size_t at = 0, next; at < help.size(); at = next + 1) {

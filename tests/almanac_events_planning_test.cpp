@@ -124,10 +124,10 @@ TEST_F(EventsTool, LocalTimesFollowTheZoneAcrossItsChange) {
     const char* names;
   };
   const Case cases[] = {
-      {"Europe/Berlin", "3,27,2026", secondsOf("2026-03-29", "01:00:00"), 3600, 7200, "CET UT+01:00, CEST UT+02:00"},
+      {"Europe/Berlin", "3,27,2026", secondsOf("2026-03-29", "01:00:00"), 3600, 7200, "CET UTC+01:00, CEST UTC+02:00"},
       {"America/New_York", "3,6,2026", secondsOf("2026-03-08", "07:00:00"), -18000, -14400,
-       "EST UT-05:00, EDT UT-04:00"},
-      {"UTC", "3,27,2026", 0, 0, 0, "UTC UT+00:00"},
+       "EST UTC-05:00, EDT UTC-04:00"},
+      {"UTC", "3,27,2026", 0, 0, 0, "UTC UTC+00:00"},
   };
   int compared = 0;
   for (const Case& c : cases) {

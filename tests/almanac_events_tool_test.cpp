@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "almanac/design_theory.h"
+#include "almanac/modern_theory.h"
 #include "almanac_events_tool_support.h"
 #include "configuration/configuration.h"
 #include "console/console.h"
+#include "event_writers.h"
 #include "field_texts.h"
 
 namespace galilean::test {
@@ -152,6 +155,10 @@ TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
       {"--site 91,0", "", 2, "latitude 91 is outside -90 to 90"},
       {"--site 45", "", 2, "does not parse"},
       {"--format xml", "", 2, "unknown format \"xml\""},
+      {"--theory sky", "", 2, "unknown theory \"sky\" (modern or design)"},
+      {"--theory DESIGN --days 1", "", 0, ""},
+      {"--theory", "", 2, "--theory needs a value"},
+      {"--theory design --theory=modern", "", 2, "--theory given twice"},
       {"--days", "", 2, "--days needs a value"},
       {"--days 3 --days 4", "", 2, "--days given twice"},
       {"--colour red", "", 2, "unknown argument \"--colour\""},
@@ -181,6 +188,47 @@ TEST_F(EventsTool, BadInputGivesOneMessageAndNoOutput) {
     EXPECT_EQ(lines(result.err).size(), c.status == 2 && c.grs.empty() ? 2u : 1u) << result.err;
     EXPECT_TRUE(result.out.empty()) << c.arguments;
   }
+}
+
+// --theory chooses the table: the modern theory by default, the program's
+// own with --theory design, each exactly the almanac of that theory; the text
+// heading says which, the design theory's as it always was.
+TEST_F(EventsTool, TheoryChoosesTheTable) {
+  const std::string span = "--from 12,23,2026 --days 3 --kind occultation,transit,eclipse,shadow,spot";
+  const ToolRun byDefault = run(span + " --format csv");
+  const ToolRun modern = run(span + " --format csv --theory modern");
+  const ToolRun design = run(span + " --format csv --theory=design");
+  ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+  ASSERT_EQ(modern.status, 0) << modern.err;
+  ASSERT_EQ(design.status, 0) << design.err;
+  EXPECT_EQ(byDefault.out, modern.out);
+
+  AlmanacRequest request;
+  const events::Parsed<double> from = events::parseDate("12,23,2026", events::DateForm::DayOrTime);
+  ASSERT_TRUE(from.value) << from.problem;
+  request.from = *from.value;
+  request.to = request.from + 3 * kDayToCenturies;
+  request.spot.longitude = 88 * constants::kDegToRad;
+  events::TableSpan table;
+  table.from = request.from;
+  table.to = request.to;
+  table.days = 3;
+  table.spot = request.spot;
+  EXPECT_EQ(modern.out, events::csvTable(buildAlmanac(ModernTheory(request.from, request.to), request), {}, table));
+  table.theory = events::TableTheory::Design;
+  EXPECT_EQ(design.out, events::csvTable(buildAlmanac(DesignTheory{}, request), {}, table));
+  EXPECT_NE(modern.out, design.out);
+
+  const auto modernText = lines(run(span + " --theory modern").out);
+  const auto designText = lines(run(span + " --theory design").out);
+  ASSERT_GT(modernText.size(), 5u);
+  ASSERT_GT(designText.size(), 5u);
+  EXPECT_EQ(modernText[0], "Jupiter's moons and Red Spot from 2026-12-23 00:00 UTC for 3 days (times UTC)");
+  EXPECT_EQ(modernText[1], "Modern theory: each time is the moon's centre at the limb or the shadow's edge");
+  EXPECT_EQ(modernText[4], "Date        UTC       Event");
+  EXPECT_EQ(designText[0], "Jupiter's moons and Red Spot from 2026-12-23 00:00 UT for 3 days (times UT)");
+  EXPECT_EQ(designText[1], "Red Spot at System II longitude 88.0 degrees");
+  EXPECT_EQ(designText[3], "Date        UT        Event");
 }
 
 TEST_F(EventsTool, HelpAndDefaults) {
@@ -259,8 +307,8 @@ TEST_F(EventsTool, MutualEventsInEveryForm) {
   EXPECT_EQ(vevents, 317);
   std::string unfolded = ics.out;  // content lines joined where the file folds them
   for (std::size_t at; (at = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(at, 3);
-  EXPECT_NE(unfolded.find("SUMMARY:Io eclipses Europa\r\nDESCRIPTION:Begins 09:51:37 UT\\, maximum 09:53:04 UT "
-                         "(0.535 mag\\, annular)\\, ends 09:54:31 UT\\; penumbra from 09:50:35 to 09:55:32 UT\\, "
+  EXPECT_NE(unfolded.find("SUMMARY:Io eclipses Europa\r\nDESCRIPTION:Begins 09:51:37 UTC\\, maximum 09:53:04 UTC "
+                         "(0.535 mag\\, annular)\\, ends 09:54:31 UTC\\; penumbra from 09:50:35 to 09:55:32 UTC\\, "
                          "observable."),
             std::string::npos);
 

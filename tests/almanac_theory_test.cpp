@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "almanac/disc_offsets.h"
 #include "almanac/phenomenon_search_steps.h"
 #include "almanac/red_spot.h"
 #include "almanac_test_support.h"
@@ -31,13 +32,22 @@ struct CircleTheory {
   double angle(double centuries, Reference reference) const {
     return rate * (centuries - epoch) + (reference == Reference::Sun ? sunAhead : 0);
   }
-  MoonOffsets moonOffsets(double centuries, Body, Reference reference) const {
+  MoonOffsets moonOffsets(double centuries, Reference reference) const {
     const double u = angle(centuries, reference);
     return {radius * std::sin(u), -radius * std::cos(u) * std::sin(tilt), radius * std::cos(u) * std::cos(tilt),
             radius};
   }
   DiscAxes disc() const { return {71492, 66854}; }
+  MoonSample moonSample(double centuries, Body, Kind kind) const {
+    return offsetsSample(moonOffsets(centuries, referenceOf(kind)), disc());
+  }
+  double edgeQuantity(double centuries, Body, Kind kind) const {
+    return rhoSquaredLessOne(moonOffsets(centuries, referenceOf(kind)), disc());
+  }
+  double equatorialRadius() const { return disc().equatorial; }
+  bool smoothNearEdges(Kind) const { return true; }
   double centralMeridian(double centuries) const { return meridianRate * (centuries - epoch); }
+  double meridianTurn() const { return kTurn; }
 };
 
 // Where the circle leaves the disc: sin^2 u (r^2 / E^2 - r^2 s^2 / P^2) = 1 - r^2 s^2 / P^2.

@@ -67,11 +67,11 @@ TEST(AlmanacVisibility, SiteSky) {
   Site tropic;
   tropic.latitude = 23.44 * kDegree;
   const double noon = centuriesOf(2461213.0);  // 2026 June 21, 12 h UT
-  const SiteSky day = siteSky(theory.skyDirections(noon), noon, tropic);
+  const SiteSky day = siteSky(theory.skyDirections(noon), tropic);
   EXPECT_GT(day.sunAltitude / kDegree, 88.5);
   EXPECT_FALSE(day.observable);
   const double midnight = noon + 0.5 * kDay;
-  const SiteSky night = siteSky(theory.skyDirections(midnight), midnight, tropic);
+  const SiteSky night = siteSky(theory.skyDirections(midnight), tropic);
   EXPECT_NEAR(night.sunAltitude / kDegree, -(90 - 2 * 23.44), 0.3);
   EXPECT_EQ(night.observable, night.jupiterAltitude > 0);
   const double theta = greenwichMeanSiderealTime(2461213.5);
@@ -92,7 +92,7 @@ TEST(AlmanacVisibility, TheSitesLimits) {
   Site site;
   site.latitude = 52 * kDegree;
   site.eastLongitude = 4.9 * kDegree;
-  const SiteSky sky = siteSky(theory.skyDirections(t), t, site);
+  const SiteSky sky = siteSky(theory.skyDirections(t), site);
   ASSERT_TRUE(sky.observable);
   struct Case {
     double lowestJupiter;  // degrees relative to Jupiter's altitude then
@@ -105,7 +105,7 @@ TEST(AlmanacVisibility, TheSitesLimits) {
     Site limited = site;
     limited.lowestJupiterAltitude = sky.jupiterAltitude + c.lowestJupiter * kDegree;
     limited.highestSunAltitude = sky.sunAltitude + c.highestSun * kDegree;
-    EXPECT_EQ(siteSky(theory.skyDirections(t), t, limited).observable, c.observable)
+    EXPECT_EQ(siteSky(theory.skyDirections(t), limited).observable, c.observable)
         << c.lowestJupiter << " " << c.highestSun;
   }
 }

@@ -156,8 +156,10 @@ TEST(AlmanacWorkedCases, RedSpotAtZeroAndThreeSixty) {
     const std::vector<double> found = findRedSpotTransits(theory, spot, from, from + 2 * kDay);
     ASSERT_EQ(found.size(), 5u) << c.label;  // 2 days at 9 h 55 min a turn
     for (double t : found) {
-      const double before = redSpotOffset(theory.centralMeridian(t - 0.1 * kSecond), spot, t - 0.1 * kSecond);
-      const double after = redSpotOffset(theory.centralMeridian(t + 0.1 * kSecond), spot, t + 0.1 * kSecond);
+      const double before =
+          redSpotOffset(theory.centralMeridian(t - 0.1 * kSecond), spot, t - 0.1 * kSecond, theory.meridianTurn());
+      const double after =
+          redSpotOffset(theory.centralMeridian(t + 0.1 * kSecond), spot, t + 0.1 * kSecond, theory.meridianTurn());
       EXPECT_LT(before, 0) << c.label;
       EXPECT_GT(after, 0) << c.label;
     }
@@ -229,7 +231,7 @@ TEST(AlmanacWorkedCases, RedSpotAtTheDriftBoundAgreesWithAScan) {
     const double from = centuriesOf(c.from);
     const double to = from + 10 * kDay;
     const std::vector<double> found = findRedSpotTransits(theory, spot, from, to);
-    auto offset = [&](double t) { return redSpotOffset(theory.centralMeridian(t), spot, t); };
+    auto offset = [&](double t) { return redSpotOffset(theory.centralMeridian(t), spot, t, theory.meridianTurn()); };
     std::vector<double> scanned;
     const double step = 60 * kSecond;
     for (double t = from; t < to; t += step) {

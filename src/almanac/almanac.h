@@ -55,7 +55,8 @@ struct Almanac {
 //    Sun there, and is observable only when it can be seen from the Earth,
 //    Jupiter stands above the site's lowest altitude (the horizon) and the
 //    Sun at or below its highest (6 degrees below the horizon).
-// 3. Defined for the theories almanac.cpp names.
+// 3. Defined for the program's own theory (almanac.cpp) and the modern one
+//    (modern_almanac.cpp, in galilean_almanac_modern).
 template <class Theory>
   requires MoonTheory<Theory> && MeridianTheory<Theory> && SkyTheory<Theory>
 Almanac buildAlmanac(const Theory& theory, const AlmanacRequest& request);

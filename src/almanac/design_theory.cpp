@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "almanac/visibility.h"
+
 namespace galilean {
 
 namespace {
@@ -56,7 +58,8 @@ double DesignTheory::centralMeridian(double centuries) const {
 
 SkyDirections DesignTheory::skyDirections(double centuries) const {
   const Orbits orbits = computeOrbits(centuries);
-  return {sunDirection(orbits), jupiterDirection(orbits)};
+  return {sunDirection(orbits), jupiterDirection(orbits),
+          greenwichMeanSiderealTime(centuries * constants::kDaysPerCentury + constants::kJ2000)};
 }
 
 }  // namespace galilean

@@ -4,6 +4,7 @@
 // ephemeris recomputed for that very instant.
 #pragma once
 
+#include "almanac/disc_offsets.h"
 #include "almanac/theory.h"
 #include "ephemeris/jupiter_place.h"
 #include "satellites/satellite_positions.h"
@@ -22,8 +23,8 @@ DesignSky designSkyAt(double centuries);
 
 // The geocentric directions of the Sun (the reversed heliocentric vector of
 // the Earth) and of Jupiter (Jupiter's minus the Earth's) from the orbit
-// step, ecliptic to equator through kObliquity. Geometric: no light time or
-// aberration.
+// step, ecliptic to equator through kObliquity: on the equator and equinox
+// of J2000.0. Geometric: no light time or aberration.
 SkyDirection sunDirection(const Orbits& orbits);
 SkyDirection jupiterDirection(const Orbits& orbits);
 
@@ -34,17 +35,31 @@ SkyDirection jupiterDirection(const Orbits& orbits);
 //    through the same operations, so the offsets are those of the picture
 //    there to the last bit. The animation reuses Jupiter's ephemeris for up
 //    to 18 days between full redraws; every instant here has its own.
-// 2. Only what is asked for is computed: the seen offsets for the Earth, the
-//    Sun-referred ones too for the Sun, nothing drawn and no shadow point;
-//    the central meridian alone for the Red Spot; the orbits alone for the
-//    sky.
+// 2. Only what is asked for is computed: the seen offsets for the Earth's
+//    kinds, the Sun-referred ones too for the Sun's, nothing drawn and no
+//    shadow point; the central meridian alone for the Red Spot; the orbits
+//    alone for the sky.
 // 3. Offsets are in disc units (a second of arc at 1 AU), the disc is
-//    kEquatorialRadius by kPolarRadius; the meridian is reduced to 0 up to
-//    kTwoPi.
+//    kEquatorialRadius by kPolarRadius, the edge quantity rho^2 - 1 and the
+//    angle atan2(a, z) of the offsets (disc_offsets.h); the meridian is
+//    reduced to 0 up to kTwoPi. The instants are UT, taken as the uniform
+//    time of the theory: no Delta T.
+// 4. The sky is geometric, on the equator of J2000.0, with the mean
+//    sidereal time of date (greenwichMeanSiderealTime): altitudes good to a
+//    few tenths of a degree.
 class DesignTheory {
  public:
   MoonOffsets moonOffsets(double centuries, Body moon, Reference reference) const;
+  MoonSample moonSample(double centuries, Body moon, Kind kind) const {
+    return offsetsSample(moonOffsets(centuries, moon, referenceOf(kind)), disc());
+  }
+  double edgeQuantity(double centuries, Body moon, Kind kind) const {
+    return rhoSquaredLessOne(moonOffsets(centuries, moon, referenceOf(kind)), disc());
+  }
+  double equatorialRadius() const { return constants::kEquatorialRadius; }
+  bool smoothNearEdges(Kind) const { return true; }
   double centralMeridian(double centuries) const;
+  double meridianTurn() const { return constants::kTwoPi; }
   SkyDirections skyDirections(double centuries) const;
   DiscAxes disc() const { return {constants::kEquatorialRadius, constants::kPolarRadius}; }
 };

@@ -29,31 +29,35 @@ inline constexpr double kEdgeTolerance = 0.01 / constants::kSecondsPerCentury;
 // time for each kind, the Earth's kinds first.
 //
 // Notes
-// 1. The smooth quantity behind the disc test is the elliptical radius
-//    rho^2 = (a / equatorial)^2 + (b / polar)^2 of the theory's offsets
-//    referred to the Earth (occultation and transit) or the Sun (eclipse and
-//    shadow), on its disc: the flag's disc test holds exactly when rho^2 < 1.
-//    The edges are the roots of rho^2 - 1.
-// 2. Bracketing by the satellite's motion: the offsets can be inside the
-//    disc only near a conjunction, where the angle atan2(a, z) of the orbit
-//    passes 0 (in front) or pi (behind). The search walks from conjunction
-//    to conjunction by secant steps on that angle; near each one rho^2 has a
-//    single minimum, and each edge lies between it and the instant where |a|
-//    has grown past the equatorial radius.
-// 3. The sign condition is decided as the flags decide it, on z at the
-//    conjunction: z < 0 behind the disc (occultation), otherwise transit;
-//    z <= 0 eclipse, otherwise shadow transit. z is near the orbit's radius
-//    there and cannot change sign while the offsets are inside the disc.
-// 4. A grazing passage, whose minimum of rho^2 comes near 1, is searched for
-//    its minimum by golden section first, so a touch of a few seconds is
-//    found; a miss is dropped.
+// 1. The edges are the roots of the theory's edge quantity for each kind
+//    (theory.h), negative exactly while the phenomenon holds: for the
+//    program's own theory the elliptical radius rho^2 - 1 of its offsets
+//    on its disc (disc_offsets.h), referred to the Earth (occultation and
+//    transit) or the Sun (eclipse and shadow), whose sign is the flag's disc
+//    test; for the modern theory the geometry of the moon's centre at the
+//    limb or the shadow's edge.
+// 2. Bracketing by the satellite's motion: the moon can be in a phenomenon
+//    only near a conjunction, where the theory's angle passes 0 (in front
+//    of Jupiter) or pi (behind). The search walks, for the Earth's kinds
+//    and then the Sun's, from conjunction to conjunction by secant steps on
+//    that angle; near each one the quantity has a single minimum, and each
+//    edge lies between it and the instant where the moon has moved past
+//    the disc's equatorial radius.
+// 3. The kind is the side of Jupiter the conjunction is on: behind, the
+//    occultation or the eclipse; in front, the transit or the shadow
+//    transit. For the program's own theory this is the flags' sign
+//    condition on z, which is near the orbit's radius at a conjunction and
+//    cannot change sign while the offsets are inside the disc.
+// 4. A grazing passage, whose minimum of the quantity comes near 0, is
+//    searched for its minimum by golden section first, so a touch of a few
+//    seconds is found; a miss is dropped.
 // 5. Each side of the orbit keeps its last three conjunctions and the rate
 //    its last passage implied: the theory's periodic terms come round almost
 //    exactly once a turn, so the next conjunction is extrapolated to within
 //    a fraction of a second and its edges guessed to within about a second.
-// 6. phenomenon_search.cpp makes it for the program's own theory
-//    (DesignTheory); a search of another theory includes its definition,
-//    phenomenon_search_steps.h.
+// 6. phenomenon_search.cpp makes it for the program's own theory,
+//    modern_almanac.cpp for the modern one; a search of another theory
+//    includes its definition, phenomenon_search_steps.h.
 template <MoonTheory Theory>
 std::vector<PhenomenonInterval> findPhenomena(const Theory& theory, Body moon, double from, double to);
 

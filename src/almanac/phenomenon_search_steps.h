@@ -57,28 +57,23 @@ inline constexpr int kMaxConjunctions = 10000000;
 
 inline constexpr double kHalfTurn = std::numbers::pi;
 
-// One moon's offsets from a theory, referred to the Earth or the Sun, and
-// the smooth quantity rho^2 - 1 of the disc test.
+// One moon's phenomena of one reference (the Earth's kinds or the Sun's)
+// from a theory: its samples and its edge quantity for the kind of the side
+// of Jupiter the search is at.
 template <class Theory>
 struct Search {
   const Theory& theory;
   Body moon = Body::Io;
   Reference reference = Reference::Earth;
-  DiscAxes disc;
 
-  MoonOffsets at(double centuries) const { return theory.moonOffsets(centuries, moon, reference); }
-  double rhoSquaredLessOne(const MoonOffsets& o) const {
-    const double x = o.a / disc.equatorial;
-    const double y = o.b / disc.polar;
-    return x * x + y * y - 1;
+  MoonSample sample(double centuries, int side) const {
+    return theory.moonSample(centuries, moon, kindOf(reference, side == 1));
   }
-  double edgeQuantity(double centuries) const { return rhoSquaredLessOne(at(centuries)); }
+  double edgeQuantity(double centuries, Kind kind) const { return theory.edgeQuantity(centuries, moon, kind); }
 };
 
-// The orbit's angle from the reference direction, taken as near to `near`
-// as whole turns allow.
-inline double angleNear(const MoonOffsets& o, double near) {
-  const double angle = std::atan2(o.a, o.z);
+// An angle taken as near to `near` as whole turns allow.
+inline double angleNear(double angle, double near) {
   const double turn = 2 * std::numbers::pi;
   return angle + turn * std::round((near - angle) / turn);
 }
@@ -99,19 +94,20 @@ struct Walk {
   double learntRate[2] = {0, 0};
 };
 
-// A conjunction found: its instant, the offsets at the last instant
+// A conjunction found: its instant, the sample at the last instant
 // evaluated on the way, and its side of the orbit.
 struct Conjunction {
   double t = 0;
-  MoonOffsets at;
+  MoonSample at;
   int side = 0;
 };
 
 // A passage at a conjunction, ready for its edges: the kind, the middle
-// (the conjunction, or the minimum of a graze) and rho^2 - 1 there, the
+// (the conjunction, or the minimum of a graze) and the quantity there, the
 // bracket's reach, the first guess of the half-width with the slope of
-// rho^2 at the edge and the first step's acceptance, and the half-angle phi
-// of the circle's chord (0 for a graze).
+// the quantity at the edge and the first step's acceptance, the half-angle
+// phi of the circle's chord (0 for a graze), and whether the quantity may
+// have corners near its zeros (theory.h).
 struct Passage {
   Kind kind = Kind::Occultation;
   double middle = 0;
@@ -122,6 +118,7 @@ struct Passage {
   double accepted = 0;
   double phi = 0;
   bool graze = false;
+  bool corners = false;
 };
 
 // The angle and its rate at the start of the walk, a reach before `from`;
@@ -130,9 +127,8 @@ template <class Theory>
 std::optional<Walk> startWalk(const Search<Theory>& search, double from) {
   Walk walk;
   walk.t = from - kReach;
-  const MoonOffsets first = search.at(walk.t);
-  walk.angle = std::atan2(first.a, first.z);
-  const double laterAngle = angleNear(search.at(walk.t + kRateStep), walk.angle);
+  walk.angle = search.sample(walk.t, 0).angle;
+  const double laterAngle = angleNear(search.sample(walk.t + kRateStep, 0).angle, walk.angle);
   walk.rate = (laterAngle - walk.angle) / kRateStep;
   if (!(walk.rate != 0) || !std::isfinite(walk.rate)) return std::nullopt;
   walk.target = walk.rate > 0 ? (std::floor(walk.angle / kHalfTurn) + 1) * kHalfTurn
@@ -158,8 +154,8 @@ Conjunction nextConjunction(const Search<Theory>& search, Walk& walk) {
     tc = 2 * last[0] - last[1];
   }
   for (int step = 0; step < kConjunctionSteps; ++step) {
-    found.at = search.at(tc);
-    const double a = angleNear(found.at, walk.target);
+    found.at = search.sample(tc, found.side);
+    const double a = angleNear(found.at.angle, walk.target);
     const double slope = (a - previousAngle) / (tc - previousT);
     if (std::isfinite(slope) && slope * walk.rate > 0) walk.rate = slope;
     previousT = tc;
@@ -180,31 +176,28 @@ Conjunction nextConjunction(const Search<Theory>& search, Walk& walk) {
   return found;
 }
 
-// The passage at a conjunction: its kind by the sign condition, and the
-// first guesses of its edges; nothing for a miss. The guesses come from the
-// orbit as a circle turning at the rate found, seen at the tilt it shows at
-// conjunction, where a = r sin(phi) and b = b_c cos(phi) with
-// phi = w (t - tc). It leaves the disc where
+// The passage at a conjunction: its kind by the side of Jupiter the
+// conjunction is on, and the first guesses of its edges; nothing for a
+// miss. The guesses come from the orbit as a circle turning at the rate
+// found, seen at the tilt it shows at conjunction, where a = r sin(phi) and
+// b = b_c cos(phi) with phi = w (t - tc). It leaves the disc where
 // sin^2(phi) = (1 - (b_c / P)^2) / ((r / E)^2 - (b_c / P)^2).
 template <class Theory>
 std::optional<Passage> classifyPassage(const Search<Theory>& search, const Walk& walk, const Conjunction& c) {
-  auto edgeQuantity = [&search](double t) { return search.edgeQuantity(t); };
-  const MoonOffsets& at = c.at;
-  const double radius = at.radius;
-  const double e = search.disc.equatorial;
-  const double w = walk.learntRate[c.side] > 0 ? walk.learntRate[c.side] : std::fabs(walk.rate);
   Passage passage;
+  passage.kind = kindOf(search.reference, c.side == 1);
+  auto edgeQuantity = [&search, &passage](double t) { return search.edgeQuantity(t, passage.kind); };
+  const MoonSample& at = c.at;
+  const double radius = at.radius;
+  const double e = search.theory.equatorialRadius();
+  const double w = walk.learntRate[c.side] > 0 ? walk.learntRate[c.side] : std::fabs(walk.rate);
   passage.reach = kReachFactor * std::asin(std::fmin(1.0, kDiscMargin * e / radius)) / w;
-  if (search.reference == Reference::Earth) {
-    passage.kind = at.z < 0 ? Kind::Occultation : Kind::Transit;
-  } else {
-    passage.kind = at.z <= 0 ? Kind::Eclipse : Kind::ShadowTransit;
-  }
   passage.middle = c.t;
-  passage.gMiddle = search.rhoSquaredLessOne(at);
-  const double bb = (at.b / search.disc.polar) * (at.b / search.disc.polar);
+  passage.gMiddle = at.quantity;
+  const double bb = at.acrossSquared;
   const double rr = (radius / e) * (radius / e);
-  passage.accepted = kFirstStepAccepted;
+  passage.corners = !search.theory.smoothNearEdges(passage.kind);
+  passage.accepted = passage.corners ? 0 : kFirstStepAccepted;
   if (passage.gMiddle > -kGrazeMargin) {
     // Near a graze: first the parabola of rho^2 through three points about
     // the conjunction, which tells a clear miss (its vertex well outside
@@ -235,19 +228,19 @@ std::optional<Passage> classifyPassage(const Search<Theory>& search, const Walk&
   return passage;
 }
 
-// The edges of a passage: the roots of rho^2 - 1 on either side of its
-// middle, within its reach.
+// The edges of a passage: the roots of its kind's edge quantity on either
+// side of its middle, within its reach.
 template <class Theory>
 PhenomenonInterval findEdges(const Search<Theory>& search, const Passage& p) {
-  auto edgeQuantity = [&search](double t) { return search.edgeQuantity(t); };
+  auto edgeQuantity = [&search, &p](double t) { return search.edgeQuantity(t, p.kind); };
   const double seedOffset = std::fmin(p.half, kSeedLimit * p.reach);
   PhenomenonInterval interval;
   interval.moon = search.moon;
   interval.kind = p.kind;
   interval.begins = findCrossing(edgeQuantity, p.middle, p.gMiddle, p.middle - p.reach, p.middle - seedOffset,
-                                 -p.slope, kEdgeTolerance, p.accepted);
+                                 -p.slope, kEdgeTolerance, p.accepted, p.corners);
   interval.ends = findCrossing(edgeQuantity, p.middle, p.gMiddle, p.middle + p.reach, p.middle + seedOffset,
-                               p.slope, kEdgeTolerance, p.accepted);
+                               p.slope, kEdgeTolerance, p.accepted, p.corners);
   return interval;
 }
 
@@ -259,7 +252,7 @@ std::vector<PhenomenonInterval> findPhenomena(const Theory& theory, Body moon, d
   std::vector<PhenomenonInterval> found;
   if (toIndex(moon) < 0 || toIndex(moon) >= kMoons || !(to >= from)) return found;
   for (const Reference reference : {Reference::Earth, Reference::Sun}) {
-    const Search<Theory> search{theory, moon, reference, theory.disc()};
+    const Search<Theory> search{theory, moon, reference};
     std::optional<Walk> started = startWalk(search, from);
     if (!started) return found;
     Walk& walk = *started;

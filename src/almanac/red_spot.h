@@ -22,10 +22,11 @@ double redSpotLongitude(const RedSpot& spot, double centuries);
 
 // redSpotOffset: GRS Delta at centuries T for a central meridian (System II,
 // radians) at T, in radians, reduced to one turn about zero: meridian -
-// longitude, taken modulo kTwoPi (the turn the design theory's meridian is
-// reduced by) into -kPi..kPi. It is continuous where the meridian wraps, so
-// a spot at 0 or 360 degrees crosses zero like any other.
-double redSpotOffset(double centralMeridian, const RedSpot& spot, double centuries);
+// longitude, taken modulo `turn` (the turn the theory's meridian is reduced
+// by: kTwoPi for the design theory, 2 pi for the modern one) into
+// -turn / 2..turn / 2. It is continuous where the meridian wraps, so a spot
+// at 0 or 360 degrees crosses zero like any other.
+double redSpotOffset(double centralMeridian, const RedSpot& spot, double centuries, double turn);
 
 // The fastest drift of the spot that the transit search is made for, and
 // that galilean-events takes from GRS.TXT: 30 degrees per 30 days.
@@ -68,8 +69,8 @@ std::vector<double> findRedSpotTransits(const Theory& theory, const RedSpot& spo
   using namespace red_spot_search;
   std::vector<double> found;
   if (!(to > from) || !(std::fabs(spot.driftPerDay) <= kMaxSpotDriftPerDay)) return found;
-  auto offsetAt = [&](double t) { return redSpotOffset(theory.centralMeridian(t), spot, t); };
-  const double turn = constants::kTwoPi;
+  const double turn = theory.meridianTurn();
+  auto offsetAt = [&](double t) { return redSpotOffset(theory.centralMeridian(t), spot, t, turn); };
   // Unwrapped offset near `near`.
   auto near = [turn](double offset, double target) { return offset + turn * std::round((target - offset) / turn); };
 

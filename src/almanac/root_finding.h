@@ -28,9 +28,17 @@ namespace galilean {
 //    that is far smaller for steps of a second).
 // 3. Roots at x < inside or between inside and seed are both found: the
 //    bracket is [min, max] of the two ends, either way round.
+// 4. For a function that may have a corner near its root (the larger of
+//    two smooth ones, each near zero there), `corners`: a short secant step
+//    is not taken as the end, since next to a corner the secant's slope
+//    belongs to the other branch. The step is made at least a tolerance
+//    long, so that it crosses the root the secant sees, and the search ends
+//    when the bracket is under two tolerances, at its middle: within a
+//    tolerance of the root, for one evaluation more than a smooth function
+//    takes. The first step is then never accepted on its own.
 template <class F>
 double findCrossing(F&& f, double inside, double fInside, double outside, double seed, double firstSlope,
-                    double tolerance, double firstAccepted) {
+                    double tolerance, double firstAccepted, bool corners = false) {
   double negative = inside;  // f < 0 here
   double positive = outside;  // f >= 0 here (known to the caller)
   double previousX = inside;
@@ -49,9 +57,14 @@ double findCrossing(F&& f, double inside, double fInside, double outside, double
     double next = x - fx / slope;
     const double low = std::fmin(negative, positive);
     const double high = std::fmax(negative, positive);
+    if (corners && std::fabs(next - x) < tolerance) next = x + std::copysign(tolerance, next - x);
     if (!(next > low && next < high)) next = 0.5 * (low + high);
-    if (std::fabs(next - x) < tolerance || high - low < tolerance) return next;
-    if (iteration == 0 && slope == firstSlope && std::fabs(next - x) < firstAccepted) return next;
+    if (corners) {
+      if (high - low < 2 * tolerance) return 0.5 * (low + high);
+    } else {
+      if (std::fabs(next - x) < tolerance || high - low < tolerance) return next;
+      if (iteration == 0 && slope == firstSlope && std::fabs(next - x) < firstAccepted) return next;
+    }
     previousX = x;
     previousF = fx;
     x = next;

@@ -27,8 +27,8 @@ double altitude(const SkyDirection& direction, double siderealTime, double latit
   return std::asin(std::fmax(-1.0, std::fmin(1.0, s)));
 }
 
-SiteSky siteSky(const SkyDirections& directions, double centuries, const Site& site) {
-  const double theta = greenwichMeanSiderealTime(centuries * constants::kDaysPerCentury + constants::kJ2000);
+SiteSky siteSky(const SkyDirections& directions, const Site& site) {
+  const double theta = directions.siderealTime;
   SiteSky sky;
   sky.jupiterAltitude = altitude(directions.jupiter, theta, site.latitude, site.eastLongitude);
   sky.sunAltitude = altitude(directions.sun, theta, site.latitude, site.eastLongitude);

@@ -1,5 +1,5 @@
 // Whether Jupiter can be observed from a place on the Earth: its altitude and
-// the Sun's, from Greenwich mean sidereal time and a theory's directions.
+// the Sun's, from a theory's directions and sidereal time.
 #pragma once
 
 #include "almanac/theory.h"
@@ -48,8 +48,8 @@ struct SiteSky {
   bool observable = false;     // Jupiter above the site's lowest altitude, the Sun at or below its highest
 };
 
-// siteSky: the sky of `site` at centuries T (UT), with the geocentric
-// directions of the Sun and Jupiter at T.
-SiteSky siteSky(const SkyDirections& directions, double centuries, const Site& site);
+// siteSky: the sky of `site` at one instant, from a theory's geocentric
+// directions of the Sun and Jupiter and its Greenwich sidereal time there.
+SiteSky siteSky(const SkyDirections& directions, const Site& site);
 
 }  // namespace galilean

@@ -55,17 +55,6 @@ Scene sunSceneForShadow(const EarthView& view, const MoonView& moon) {
   return {km(sun - view.jupiter.position), km(moonThen - view.jupiter.position), view.pole};
 }
 
-struct Views {
-  EarthView earth;
-  MoonView moon;
-};
-Views views(SlowPartsCache& cache, int moon, double utcDays) {
-  Views v;
-  v.earth = earthView(cache, utcDays);
-  v.moon = moonView(v.earth, moon);
-  return v;
-}
-
 double shadowTransitQuantity(const EarthView& view, const MoonView& moon) {
   const Scene sun = sunSceneForShadow(view, moon);
   const Vec3 sunScaled = toScaledSpace(sun.viewer, sun.pole);
@@ -85,8 +74,18 @@ double angleFrom(const Scene& s, bool behind) {
 }
 }  // namespace
 
+MoonScene moonScene(SlowPartsCache& cache, int moon, double utcDays) {
+  MoonScene v;
+  v.earth = earthView(cache, utcDays);
+  v.moon = moonView(v.earth, moon);
+  return v;
+}
+
 double phenomenonQuantity(SlowPartsCache& cache, int moon, Phenomenon kind, double utcDays) {
-  const Views v = views(cache, moon, utcDays);
+  return phenomenonQuantity(moonScene(cache, moon, utcDays), kind);
+}
+
+double phenomenonQuantity(const MoonScene& v, Phenomenon kind) {
   switch (kind) {
     case Phenomenon::occultation:
     case Phenomenon::transit: {
@@ -106,7 +105,10 @@ double phenomenonQuantity(SlowPartsCache& cache, int moon, Phenomenon kind, doub
 }
 
 double conjunctionAngle(SlowPartsCache& cache, int moon, Phenomenon kind, double utcDays) {
-  const Views v = views(cache, moon, utcDays);
+  return conjunctionAngle(moonScene(cache, moon, utcDays), kind);
+}
+
+double conjunctionAngle(const MoonScene& v, Phenomenon kind) {
   switch (kind) {
     case Phenomenon::occultation:
       return angleFrom(earthScene(v.earth, v.moon), true);
@@ -121,19 +123,19 @@ double conjunctionAngle(SlowPartsCache& cache, int moon, Phenomenon kind, double
 }
 
 DiscPosition moonFromEarth(SlowPartsCache& cache, int moon, double utcDays) {
-  const Views v = views(cache, moon, utcDays);
+  const MoonScene v = moonScene(cache, moon, utcDays);
   const Scene s = earthScene(v.earth, v.moon);
   return discPosition(s.viewer, s.moon, s.pole);
 }
 
 DiscPosition moonFromSun(SlowPartsCache& cache, int moon, double utcDays) {
-  const Views v = views(cache, moon, utcDays);
+  const MoonScene v = moonScene(cache, moon, utcDays);
   const Scene s = sunSceneForEclipse(v.earth, v.moon);
   return discPosition(s.viewer, s.moon, s.pole);
 }
 
 DiscPosition shadowFromEarth(SlowPartsCache& cache, int moon, double utcDays) {
-  const Views v = views(cache, moon, utcDays);
+  const MoonScene v = moonScene(cache, moon, utcDays);
   const Scene sun = sunSceneForShadow(v.earth, v.moon);
   const Vec3 point = rayHitPoint(toScaledSpace(sun.viewer, sun.pole), toScaledSpace(sun.moon, sun.pole));
   // Back from the scaled space to km.

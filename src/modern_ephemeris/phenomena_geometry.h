@@ -21,6 +21,7 @@
 //   Earth's centre; Jupiter when its light left it, the moon when the sunlight
 //   it stops would have reached Jupiter then.
 
+#include "modern_ephemeris/light_time.h"
 #include "modern_ephemeris/slow_parts_cache.h"
 #include "modern_ephemeris/spheroid.h"
 
@@ -40,8 +41,23 @@ enum class Phenomenon { occultation = 0, transit = 1, eclipse = 2, shadowTransit
 // 2. Shadow transit: the larger of the shadow's quantity (the sunlight's line
 //    past the moon meets Jupiter) and the shadow point's visibility from the
 //    Earth (hiddenFromViewer), so that it is negative only when both hold;
-//    away from zero it has corners where the two swap, never at a zero.
+//    it has corners where the two swap. Near opposition both turn together
+//    at the limb (the shadow leaves Jupiter where it leaves the Earth's
+//    view), so a corner can lie within a fraction of a second of a zero: a
+//    root finder should bracket it rather than trust a secant's short step.
 double phenomenonQuantity(SlowPartsCache& cache, int moon, Phenomenon kind, double utcDays);
+
+// One moon's scene at one observation instant: the Earth's view (Jupiter at
+// its light time) and the moon at its own. Every quantity and angle of the
+// moon's four phenomena at that instant follows from it, so a search that
+// wants several of them at one instant solves the light times once.
+struct MoonScene {
+  EarthView earth;
+  MoonView moon;
+};
+MoonScene moonScene(SlowPartsCache& cache, int moon, double utcDays);
+double phenomenonQuantity(const MoonScene& scene, Phenomenon kind);
+double conjunctionAngle(const MoonScene& scene, Phenomenon kind);
 
 // The moon's angle about Jupiter, in radians (-pi, pi], from the conjunction
 // where the phenomenon can happen: measured in Jupiter's equator in the sense

@@ -1,5 +1,6 @@
 #include "modern_ephemeris/slow_parts_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace galilean::modern {
@@ -37,7 +38,8 @@ State hermite(const State& a, const State& b, double s, double h) {
 
 SlowParts slowParts(SlowPartsCache& cache, double tdbDays) {
   const double h = cache.nodeDays;
-  if (!(h > 0.0) || !std::isfinite(tdbDays) || std::fabs(tdbDays / h) > 1e15) return slowPartsAt(tdbDays);
+  if (!(h > 0.0) || cache.nodes.empty() || !std::isfinite(tdbDays) || std::fabs(tdbDays / h) > 1e15)
+    return slowPartsAt(tdbDays);
   const double position = tdbDays / h;
   const double floorPosition = std::floor(position);
   const std::int64_t index = std::int64_t(floorPosition);
@@ -50,6 +52,15 @@ SlowParts slowParts(SlowPartsCache& cache, double tdbDays) {
   result.jupiter = hermite(a.jupiter, b.jupiter, s, h);
   result.pole = unit((1.0 - s) * a.pole + s * b.pole);
   return result;
+}
+
+std::size_t slotsForSpan(const SlowPartsCache& cache, double days) {
+  constexpr std::size_t kFewest = 4;
+  if (!(cache.nodeDays > 0.0) || !(days > 0.0)) return kFewest;
+  // Two more for the nodes either side of the ends.
+  const double wanted = std::ceil(days / cache.nodeDays) + 2.0;
+  if (!(wanted < double(kMaxSlowPartsSlots))) return kMaxSlowPartsSlots;
+  return std::max(kFewest, std::size_t(wanted));
 }
 
 }  // namespace galilean::modern

@@ -13,8 +13,8 @@
 // phenomenon's instant by about 2 ms at most (measured in the tests against
 // the full computation).
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "modern_ephemeris/earth_and_jupiter.h"
 
@@ -29,14 +29,22 @@ struct SlowPartsCache {
     std::int64_t index = INT64_MIN;  // the node's time is index * nodeDays (TDB days from J2000.0)
     SlowParts parts;
   };
-  // The last nodes used, each in the slot of its index modulo the size: a
-  // search that moves on through time computes every node once.
-  std::array<Node, 4> nodes{};
+  // The last nodes used, each in the slot of its index modulo the number of
+  // slots: a search that moves on through time computes every node once,
+  // and so does one that sweeps a span again and again (the almanac, moon by
+  // moon) when the caller gives it a slot for every node of the span
+  // (slotsForSpan). No slots: every instant in full.
+  std::vector<Node> nodes = std::vector<Node>(4);
 };
 
 // The slow parts at a TDB instant, interpolated from the cache's nodes
-// (computed and kept as needed), or in full where nodeDays is 0 or the instant
-// is not finite.
+// (computed and kept as needed), or in full where nodeDays is 0, there are
+// no slots or the instant is not finite.
 SlowParts slowParts(SlowPartsCache& cache, double tdbDays);
+
+// The slots a cache with nodes nodeDays apart needs to keep every node of a
+// span of `days` days (at least 4, at most kMaxSlowPartsSlots).
+inline constexpr std::size_t kMaxSlowPartsSlots = 1 << 16;  // 700 years of nodes 4 days apart, 11 MB
+std::size_t slotsForSpan(const SlowPartsCache& cache, double days);
 
 }  // namespace galilean::modern

@@ -7,11 +7,13 @@
 
 #include "almanac/almanac.h"
 #include "mutual_rows.h"
+#include "table_theory.h"
 
 namespace galilean::events {
 
 // What the table covers, for its heading.
 struct TableSpan {
+  TableTheory theory = TableTheory::Modern;
   double from = 0;  // centuries
   double to = 0;
   double days = 0;

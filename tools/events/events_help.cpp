@@ -14,12 +14,12 @@ constexpr std::size_t kWidth = 80;
 constexpr std::string_view kBody = R"(
 Lists the phenomena of Jupiter's four large moons (occultations, transits,
 eclipses, shadow transits) and the Great Red Spot's transits of the central
-meridian for a span of days, in UT to the second, from the same theory that
-Galilean animates, and the moons' mutual events. Every instant uses the full
-ephemeris at that instant.
+meridian for a span of days, to the second, from a modern ephemeris (the
+default) or from the short theory that Galilean animates, and the moons'
+mutual events. Every instant uses the full ephemeris at that instant.
 
   --dir DIR       the folder with GRS.TXT (default: the current folder)
-  --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UT, the
+  --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UTC, the
                   time as a clock number: 21.3 is 21 h 30 min), or now (the
                   default, from the computer's clock)
   --days N        the length of the span in days, above 0 and at most 36525
@@ -58,6 +58,21 @@ ephemeris at that instant.
                   2026-12-23T10:29:00+01:00 under the header local, and
                   iCalendar keeps its UTC times and gives the local ones in
                   each description; nights run noon to noon by that clock
+  --theory T      modern (the default): IMCCE's L1.2 theory of the moons,
+                  VSOP87 Jupiter, the Earth and the time scales of ERFA
+                  (leap seconds, Delta T), the IAU's pole and System II;
+                  times in UTC (UT before 1960), each the moon's centre at
+                  the limb, at the edge of Jupiter's shadow (a point Sun:
+                  half light), or the centre of its shadow at the limb.
+                  design: the program's own short theory, the table that
+                  agrees with the animation frame by frame, in UT. It is not
+                  the sky: its time is UT without Delta T (a minute late),
+                  its moons lie in Jupiter's equator, and over 2008-2030 its
+                  edges are off by up to 5.1 minutes for Io, 15 for Europa,
+                  47 for Ganymede and 150 for Callisto; near Jupiter's
+                  solstices it lists Callisto events that do not happen and
+                  misses others. Mutual events always come from the modern
+                  ephemeris.
 Names, kinds, formats and now may be written in either case; numbers are
 decimal (no hexadecimal, inf or nan).
 

@@ -149,6 +149,19 @@ Parsed<double> parseTwilight(std::string_view value) {
   return degreesBetween(value, "--twilight", 0, kDeepestTwilight, "0 to 18");
 }
 
+struct TheoryName {
+  std::string_view name;
+  TableTheory theory;
+};
+constexpr TheoryName kTheoryNames[] = {{"modern", TableTheory::Modern}, {"design", TableTheory::Design}};
+
+Parsed<TableTheory> parseTheory(std::string_view value) {
+  const std::string word = lowered(value);
+  for (const TheoryName& theory : kTheoryNames)
+    if (word == theory.name) return accepted(theory.theory);
+  return refused("unknown theory " + inQuotes(value) + " (modern or design)");
+}
+
 struct OptionRule {
   std::string_view name;         // --name
   std::string_view alias;        // another spelling, or empty
@@ -171,6 +184,7 @@ constexpr OptionRule kOptions[] = {
     {"--min-altitude", "", "DEG", true, true, setField<&EventsOptions::lowestAltitudeDegrees, parseLowestAltitude>},
     {"--twilight", "", "DEG", true, true, setField<&EventsOptions::twilightDegrees, parseTwilight>},
     {"--local", "", "", true, false, setFlag<&EventsOptions::local>},
+    {"--theory", "", "modern|design", true, false, setField<&EventsOptions::theory, parseTheory>},
     {"--help", "-h", "", false, false, setFlag<&EventsOptions::help>},
 };
 constexpr std::size_t kOptionCount = std::size(kOptions);

@@ -8,6 +8,7 @@
 
 #include "almanac/event_types.h"
 #include "parsed.h"
+#include "table_theory.h"
 
 namespace galilean::events {
 
@@ -31,6 +32,7 @@ struct EventsOptions {
   double lowestAltitudeDegrees = 0; // --min-altitude: Jupiter higher than this
   double twilightDegrees = 6;       // --twilight: the Sun at least this far down
   bool local = false;               // --local: times in the computer's time zone
+  TableTheory theory = TableTheory::Modern;  // --theory modern (the default) or design
 };
 
 // The longest span a table may cover, days: a century.

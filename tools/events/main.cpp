@@ -11,6 +11,8 @@
 #include <string>
 
 #include "almanac/almanac.h"
+#include "almanac/design_theory.h"
+#include "almanac/modern_theory.h"
 #include "calendar/julian_day.h"
 #include "calendar/utc_clock.h"
 #include "console/console.h"
@@ -72,12 +74,15 @@ int main(int argc, char** argv) {
 
   const events::Parsed<events::TableSpan> span = events::planSpan(options, *spot.value, nowCenturies());
   if (!span.value) return usageError(span.problem);
-  Almanac almanac = buildAlmanac(events::almanacRequest(options, *span.value));
+  const AlmanacRequest request = events::almanacRequest(options, *span.value);
+  Almanac almanac = options.theory == events::TableTheory::Modern
+                        ? buildAlmanac(ModernTheory(request.from, request.to), request)
+                        : buildAlmanac(DesignTheory{}, request);
   events::keepListable(almanac);
 
   std::vector<events::MutualRow> mutual =
       options.mutual ? events::findMutualRows(span.value->from, span.value->to, options.moons, span.value->haveSite,
-                                              span.value->site)
+                                              span.value->site, options.theory)
                      : std::vector<events::MutualRow>{};
   events::keepListable(mutual);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "almanac/design_theory.h"
+#include "almanac/modern_theory.h"
 #include "event_writers.h"
 #include "state/constants.h"
 #include "table_span.h"
@@ -13,7 +14,8 @@
 namespace galilean::events {
 
 std::vector<MutualRow> findMutualRows(double from, double to, const std::array<bool, 4>& moons, bool haveSite,
-                                      const Site& site) {
+                                      const Site& site, TableTheory theory) {
+  const ModernTheory modernSky;
   // The search counts UTC days from J2000.0; the table, centuries of UT.
   const double days = constants::kDaysPerCentury;
   modern::SlowPartsCache cache;
@@ -27,7 +29,9 @@ std::vector<MutualRow> findMutualRows(double from, double to, const std::array<b
     row.ends = e.ends / days;
     row.observable = e.visibility == Visibility::Seen;
     if (haveSite) {
-      row.sky = siteSky(DesignTheory{}.skyDirections(row.maximum), row.maximum, site);
+      row.sky = siteSky(theory == TableTheory::Modern ? modernSky.skyDirections(row.maximum)
+                                                      : DesignTheory{}.skyDirections(row.maximum),
+                        site);
       row.observable = row.observable && row.sky.observable;
     }
     rows.push_back(row);

@@ -10,6 +10,7 @@
 #include "almanac/almanac.h"
 #include "almanac/mutual_event_search.h"
 #include "almanac/visibility.h"
+#include "table_theory.h"
 
 namespace galilean::events {
 
@@ -28,9 +29,10 @@ struct MutualRow {
 
 // findMutualRows: every mutual event in progress at some instant of [from,
 // to] (centuries) that involves at least one of the asked-for moons, in order
-// of first contact. With a site, the sky there at each maximum.
+// of first contact. With a site, the sky there at each maximum, from the
+// table's theory.
 std::vector<MutualRow> findMutualRows(double from, double to, const std::array<bool, 4>& moons, bool haveSite,
-                                      const Site& site);
+                                      const Site& site, TableTheory theory);
 
 // "Europa occults Io", "Ganymede eclipses Callisto".
 std::string mutualPhrase(const MutualEvent& event);

@@ -59,6 +59,7 @@ Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, do
   span.observableOnly = options.observableOnly;
   span.local = options.local;
   span.mutual = options.mutual;
+  span.theory = options.theory;
   span.stampCenturies = std::clamp(now, kFirstListed, kLastListedSecond);
   return accepted(span);
 }

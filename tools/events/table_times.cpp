@@ -14,10 +14,12 @@ inline constexpr double kNoon = 43200;            // seconds
 
 }  // namespace
 
+const char* timeScaleName(const TableSpan& span) { return span.theory == TableTheory::Modern ? "UTC" : "UT"; }
+
 ShownTime shownTime(double centuries, const TableSpan& span, Calendar calendar) {
   const double seconds = wholeSeconds(centuries);
   ShownTime shown;
-  shown.zone = span.local ? zoneOffsetAt(seconds) : ZoneOffset{0, "UT"};
+  shown.zone = span.local ? zoneOffsetAt(seconds) : ZoneOffset{0, timeScaleName(span)};
   shown.clock = instantAt(seconds + shown.zone.seconds, calendar);
   return shown;
 }

@@ -12,11 +12,15 @@ namespace galilean::events {
 
 struct ShownTime {
   UtcInstant clock;  // the date and time of day shown, to the second
-  ZoneOffset zone;   // {0, "UT"} in UT
+  ZoneOffset zone;   // {0, "UTC"} or {0, "UT"} without a zone
 };
 
+// timeScaleName: "UTC" for the modern theory's table, whose instants are
+// UTC; "UT" for the design theory's, which counts Universal Time.
+[[nodiscard]] const char* timeScaleName(const TableSpan& span);
+
 // shownTime: the instant `centuries` as the table shows it, its date in
-// `calendar`: in UT, or with span.local in the zone's time at that instant
+// `calendar`: in UTC (UT for the design theory), or with span.local in the zone's time at that instant
 // (so dates change at local midnight).
 [[nodiscard]] ShownTime shownTime(double centuries, const TableSpan& span, Calendar calendar);
 

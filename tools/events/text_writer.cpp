@@ -64,15 +64,19 @@ std::string padded(std::string text, std::size_t width) {
 std::string heading(const Rows& rows, const std::vector<ZoneOffset>& zones, const TableSpan& span) {
   std::string out;
   const UtcInstant start = utcTime(span.from, Calendar::Program);
-  std::string times = "times UT";
+  // The modern table counts UTC and says what its instants are; the design
+  // theory's heading stays as it has always been.
+  const std::string scale = timeScaleName(span);
+  std::string times = "times " + scale;
   if (span.local) {
     times = "times in " + zoneName() + ":";
     for (std::size_t i = 0; i < zones.size(); ++i)
-      times += (i == 0 ? " " : ", ") + zones[i].abbreviation + " UT" + offsetText(zones[i].seconds);
+      times += (i == 0 ? " " : ", ") + zones[i].abbreviation + " " + scale + offsetText(zones[i].seconds);
   }
   char line[256];
-  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d UT for %g day%s (",
-                dateText(start).c_str(), start.hour, start.minute, span.days, span.days == 1 ? "" : "s");
+  std::snprintf(line, sizeof line, "Jupiter's moons and Red Spot from %s %02d:%02d %s for %g day%s (",
+                dateText(start).c_str(), start.hour, start.minute, scale.c_str(), span.days,
+                span.days == 1 ? "" : "s");
   out += line + times + ")\n";
   if (span.cutAtStart) {
     out += "Cut to begin at 0001-01-01 0 h UT (proleptic Gregorian; 0001-01-03 Julian): the tables list the years 1 "
@@ -80,6 +84,9 @@ std::string heading(const Rows& rows, const std::vector<ZoneOffset>& zones, cons
   }
   if (span.cutAtEnd) out += "Cut to end at 9999-12-31 24 h UT: the tables list the years 1 to 9999\n";
   if (showsJulianDates(rows, span)) out += "Dates before 1582 October 15 are in the Julian calendar\n";
+  if (span.theory == TableTheory::Modern) {
+    out += "Modern theory: each time is the moon's centre at the limb or the shadow's edge\n";
+  }
   std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees",
                 span.spot.longitude * constants::kRadToDeg);
   out += line;
