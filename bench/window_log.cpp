@@ -35,7 +35,7 @@ struct Log {
   int keyCount = 0;
 };
 
-Log log;
+Log measurements;  // what this run of the window has measured so far
 
 double unixSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -44,10 +44,10 @@ double unixSeconds() {
 }  // namespace
 
 void opened() {
-  log = Log{};
-  log.path = std::getenv("GALILEAN_WINDOW_LOG");
-  if (log.path != nullptr && *log.path == '\0') log.path = nullptr;
-  log.openedAt = Clock::now();
+  measurements = Log{};
+  measurements.path = std::getenv("GALILEAN_WINDOW_LOG");
+  if (measurements.path != nullptr && *measurements.path == '\0') measurements.path = nullptr;
+  measurements.openedAt = Clock::now();
 }
 
 const char* requestedPresenter() {
@@ -56,49 +56,49 @@ const char* requestedPresenter() {
 }
 
 void presenterChosen(const char* name) {
-  std::snprintf(log.presenter.data(), log.presenter.size(), "%s", name);
+  std::snprintf(measurements.presenter.data(), measurements.presenter.size(), "%s", name);
 }
 
 void presented() {
-  ++log.presents;
-  if (log.path == nullptr || log.sawDrawing) return;
+  ++measurements.presents;
+  if (measurements.path == nullptr || measurements.sawDrawing) return;
   for (const std::uint8_t p : surface().pixels) {
     if (p != 0) {
-      log.sawDrawing = true;
-      log.firstDrawingUnixSeconds = unixSeconds();
+      measurements.sawDrawing = true;
+      measurements.firstDrawingUnixSeconds = unixSeconds();
       return;
     }
   }
 }
 
 void pacedFrame(Clock::time_point at) {
-  if (log.pacedFrames++ == 0) log.firstPacedFrame = at;
-  log.lastPacedFrame = at;
+  if (measurements.pacedFrames++ == 0) measurements.firstPacedFrame = at;
+  measurements.lastPacedFrame = at;
 }
 
 void keyTaken(std::string_view keystroke) {
-  if (log.path == nullptr) return;
+  if (measurements.path == nullptr) return;
   for (const char c : keystroke) {
-    if (log.keyCount < kMaxLoggedKeys) log.keys[static_cast<std::size_t>(log.keyCount++)] = static_cast<unsigned char>(c);
+    if (measurements.keyCount < kMaxLoggedKeys) measurements.keys[static_cast<std::size_t>(measurements.keyCount++)] = static_cast<unsigned char>(c);
   }
 }
 
 void closed() {
-  if (log.path == nullptr) return;
-  std::FILE* file = std::fopen(log.path, "w");
+  if (measurements.path == nullptr) return;
+  std::FILE* file = std::fopen(measurements.path, "w");
   if (file != nullptr) {
-    const double seconds = std::chrono::duration<double>(Clock::now() - log.openedAt).count();
-    std::fprintf(file, "presenter %s\n", log.presenter[0] != '\0' ? log.presenter.data() : "none");
-    std::fprintf(file, "presents %ld\nseconds %.6f\n", log.presents, seconds);
-    std::fprintf(file, "paced_frames %ld\npaced_seconds %.6f\n", log.pacedFrames,
-                 std::chrono::duration<double>(log.lastPacedFrame - log.firstPacedFrame).count());
-    std::fprintf(file, "first_drawing_unix %.6f\n", log.sawDrawing ? log.firstDrawingUnixSeconds : 0.0);
+    const double seconds = std::chrono::duration<double>(Clock::now() - measurements.openedAt).count();
+    std::fprintf(file, "presenter %s\n", measurements.presenter[0] != '\0' ? measurements.presenter.data() : "none");
+    std::fprintf(file, "presents %ld\nseconds %.6f\n", measurements.presents, seconds);
+    std::fprintf(file, "paced_frames %ld\npaced_seconds %.6f\n", measurements.pacedFrames,
+                 std::chrono::duration<double>(measurements.lastPacedFrame - measurements.firstPacedFrame).count());
+    std::fprintf(file, "first_drawing_unix %.6f\n", measurements.sawDrawing ? measurements.firstDrawingUnixSeconds : 0.0);
     std::fprintf(file, "keys");
-    for (int i = 0; i < log.keyCount; ++i) std::fprintf(file, " %d", log.keys[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < measurements.keyCount; ++i) std::fprintf(file, " %d", measurements.keys[static_cast<std::size_t>(i)]);
     std::fprintf(file, "\n");
     std::fclose(file);
   }
-  log = Log{};
+  measurements = Log{};
 }
 
 }  // namespace galilean::backend::windowlog

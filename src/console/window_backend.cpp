@@ -76,7 +76,7 @@ bool handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN:
           // The X11 presenter learns what to draw again from the X server's
           // own events; the others draw everything again.
-          if (w.presenter != Presenter::x11) w.painted = false;
+          if (windowState.presenter != Presenter::x11) windowState.painted = false;
           return true;
         default: return false;
       }
@@ -98,7 +98,7 @@ bool drainEvents() {
 // or softpipe, as under Xvfb): then presenting without it is far cheaper.
 bool rendererIsSoftwareGl() {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(w.renderer, &info) != 0) return false;
+  if (SDL_GetRendererInfo(windowState.renderer, &info) != 0) return false;
   if (std::strcmp(info.name, "software") == 0) return true;
   if (std::strncmp(info.name, "opengl", 6) != 0) return false;
   using GetString = const unsigned char* (*)(unsigned int);
@@ -140,20 +140,20 @@ SDL_Window* createWindow(int scale) {
 // draws and scales every frame at a great cost: then the window is made again
 // without the OpenGL visual.
 bool openRenderer(bool userChose, int scale) {
-  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (w.renderer != nullptr && !userChose && rendererIsSoftwareGl()) {
-    SDL_DestroyRenderer(w.renderer);
-    w.renderer = nullptr;
-    SDL_DestroyWindow(w.window);
-    w.window = createWindow(scale);
+  windowState.renderer = SDL_CreateRenderer(windowState.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (windowState.renderer != nullptr && !userChose && rendererIsSoftwareGl()) {
+    SDL_DestroyRenderer(windowState.renderer);
+    windowState.renderer = nullptr;
+    SDL_DestroyWindow(windowState.window);
+    windowState.window = createWindow(scale);
     return false;
   }
-  if (w.renderer == nullptr && userChose) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-  if (w.renderer == nullptr) return false;
-  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+  if (windowState.renderer == nullptr && userChose) windowState.renderer = SDL_CreateRenderer(windowState.window, -1, 0);
+  if (windowState.renderer == nullptr) return false;
+  windowState.texture = SDL_CreateTexture(windowState.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                 kScreenHeight);
   SDL_RendererInfo info{};
-  windowlog::presenterChosen(SDL_GetRendererInfo(w.renderer, &info) == 0 ? info.name : "renderer");
+  windowlog::presenterChosen(SDL_GetRendererInfo(windowState.renderer, &info) == 0 ? info.name : "renderer");
   return true;
 }
 
@@ -164,21 +164,21 @@ bool openRenderer(bool userChose, int scale) {
 // window could be made.
 bool createWindowAndPresenter() {
   const int scale = windowScale();
-  w.window = createWindow(scale);
-  if (w.window == nullptr) return false;
+  windowState.window = createWindow(scale);
+  if (windowState.window == nullptr) return false;
   const char* requested = windowlog::requestedPresenter();
   const bool userChose = isSet(SDL_GetHint(SDL_HINT_RENDER_DRIVER));
   if ((userChose || (requested == nullptr && graphicsProcessorPresent())) && openRenderer(userChose, scale)) {
-    w.presenter = Presenter::renderer;
-    return w.texture != nullptr;
+    windowState.presenter = Presenter::renderer;
+    return windowState.texture != nullptr;
   }
-  if (w.window == nullptr) return false;
+  if (windowState.window == nullptr) return false;
   // The window surface presenter serves here or as the X11 one's stand-in;
   // the surface is ours, not a hidden renderer's.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const bool surfaceAsked = requested != nullptr && std::strcmp(requested, "surface") == 0;
-  w.presenter = !surfaceAsked && openX11Presenter() ? Presenter::x11 : Presenter::surface;
-  windowlog::presenterChosen(w.presenter == Presenter::x11 ? "x11" : "surface");
+  windowState.presenter = !surfaceAsked && openX11Presenter() ? Presenter::x11 : Presenter::surface;
+  windowlog::presenterChosen(windowState.presenter == Presenter::x11 ? "x11" : "surface");
   return true;
 }
 
@@ -229,7 +229,7 @@ void reportNoDisplay() {
 }  // namespace
 
 void open() {
-  if (w.window != nullptr) {
+  if (windowState.window != nullptr) {
     present();
     return;
   }
@@ -242,7 +242,7 @@ void open() {
     requestEnd(1);
     return;
   }
-  w.videoStarted = true;
+  windowState.videoStarted = true;
   // Without a display SDL falls back to drivers that draw nowhere; a window
   // there could never get a key, so say so and end.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -253,17 +253,17 @@ void open() {
     requestEnd(1);
     return;
   }
-  if (!createWindowAndPresenter()) w.presenter = Presenter::none;
+  if (!createWindowAndPresenter()) windowState.presenter = Presenter::none;
   if (!windowReady()) {
     std::fprintf(stderr, "Cannot open the window: %s\n", SDL_GetError());
     requestEnd(1);
     return;
   }
-  SDL_SetWindowMinimumSize(w.window, kScreenWidth / 4, kScreenHeight / 4);
+  SDL_SetWindowMinimumSize(windowState.window, kScreenWidth / 4, kScreenHeight / 4);
   startFromBlack();  // a new window: nothing of the picture is on it
-  w.painted = false;
-  SDL_ShowWindow(w.window);
-  w.period = refreshPeriod();
+  windowState.painted = false;
+  SDL_ShowWindow(windowState.window);
+  windowState.period = refreshPeriod();
   SDL_StartTextInput();
   // The first picture is the one the program has drawn when it first polls
   // or waits for a key, a moment from now: shown at once, with no black one
@@ -272,7 +272,7 @@ void open() {
 }
 
 void poll() {
-  if (!w.videoStarted) open();  // a key asked for before the screen was set up
+  if (!windowState.videoStarted) open();  // a key asked for before the screen was set up
   endOnSignal();
   if (!windowReady()) return;
   present();
@@ -281,7 +281,7 @@ void poll() {
 }
 
 void wait() {
-  if (!w.videoStarted) open();
+  if (!windowState.videoStarted) open();
   if (!windowReady()) {
     if (!programEnding()) requestEnd(1);  // no window, so no key can ever come
     return;
@@ -299,31 +299,31 @@ void wait() {
 }
 
 void close() {
-  if (w.videoStarted) windowlog::closed();
+  if (windowState.videoStarted) windowlog::closed();
   closeX11Presenter();
-  if (w.rgbSurface != nullptr) SDL_FreeSurface(w.rgbSurface);
-  if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-  if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
-  if (w.window != nullptr) SDL_DestroyWindow(w.window);
-  if (w.videoStarted) {
+  if (windowState.rgbSurface != nullptr) SDL_FreeSurface(windowState.rgbSurface);
+  if (windowState.texture != nullptr) SDL_DestroyTexture(windowState.texture);
+  if (windowState.renderer != nullptr) SDL_DestroyRenderer(windowState.renderer);
+  if (windowState.window != nullptr) SDL_DestroyWindow(windowState.window);
+  if (windowState.videoStarted) {
     SDL_StopTextInput();
     SDL_Quit();
   }
-  w.rgbSurface = nullptr;
-  w.texture = nullptr;
-  w.renderer = nullptr;
-  w.window = nullptr;
-  w.presenter = Presenter::none;
-  w.videoStarted = false;
-  w.painted = false;
-  w.blank = false;
-  w.surfaceWidth = 0;
-  w.surfaceHeight = 0;
+  windowState.rgbSurface = nullptr;
+  windowState.texture = nullptr;
+  windowState.renderer = nullptr;
+  windowState.window = nullptr;
+  windowState.presenter = Presenter::none;
+  windowState.videoStarted = false;
+  windowState.painted = false;
+  windowState.blank = false;
+  windowState.surfaceWidth = 0;
+  windowState.surfaceHeight = 0;
   restartPacing();
 }
 
 // resetConsole (tests only): the window stays open; the cleared framebuffer
 // is shown in full at the next present.
-void reset() { w.painted = false; }
+void reset() { windowState.painted = false; }
 
 }  // namespace galilean::backend

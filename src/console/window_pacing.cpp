@@ -24,7 +24,7 @@ constexpr int kPacedDenominator = 4;
 Clock::duration refreshPeriod() {
   SDL_DisplayMode mode{};
   int hz = kDefaultRefreshHz;
-  const int display = w.window ? SDL_GetWindowDisplayIndex(w.window) : 0;
+  const int display = windowState.window ? SDL_GetWindowDisplayIndex(windowState.window) : 0;
   if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate >= kMinRefreshHz &&
       mode.refresh_rate <= kMaxRefreshHz) {
     hz = mode.refresh_rate;
@@ -34,16 +34,16 @@ Clock::duration refreshPeriod() {
 
 void pace() {
   const Clock::time_point now = Clock::now();
-  if (w.havePacedFrame && now < w.lastFrame + w.period * kPacedNumerator / kPacedDenominator) {
-    std::this_thread::sleep_until(w.lastFrame + w.period);
-    w.lastFrame += w.period;
+  if (windowState.havePacedFrame && now < windowState.lastFrame + windowState.period * kPacedNumerator / kPacedDenominator) {
+    std::this_thread::sleep_until(windowState.lastFrame + windowState.period);
+    windowState.lastFrame += windowState.period;
   } else {
-    w.lastFrame = now;
-    w.havePacedFrame = true;
+    windowState.lastFrame = now;
+    windowState.havePacedFrame = true;
   }
-  windowlog::pacedFrame(w.lastFrame);
+  windowlog::pacedFrame(windowState.lastFrame);
 }
 
-void restartPacing() { w.havePacedFrame = false; }
+void restartPacing() { windowState.havePacedFrame = false; }
 
 }  // namespace galilean::backend

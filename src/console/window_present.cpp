@@ -37,17 +37,17 @@ constexpr PixelColours kOpaquePalette = [] {
 int changedBands(bool everything) {
   // Rows the program drew on, and rows the window lost (marked by a presenter).
   RowFlags candidates = surface().drawnRows;
-  for (int y = 0; y < kScreenHeight; ++y) candidates[static_cast<std::size_t>(y)] |= w.lostRows[static_cast<std::size_t>(y)];
-  w.lostRows.fill(false);
+  for (int y = 0; y < kScreenHeight; ++y) candidates[static_cast<std::size_t>(y)] |= windowState.lostRows[static_cast<std::size_t>(y)];
+  windowState.lostRows.fill(false);
   forgetDrawnRows();
   int count = 0;
-  findChangedRows(surface().pixels, w.shown, candidates, everything, [&count](const ChangedRows& rows) {
+  findChangedRows(surface().pixels, windowState.shown, candidates, everything, [&count](const ChangedRows& rows) {
     if (count < kMaxBands) {
-      w.bands[static_cast<std::size_t>(count++)] = rows;
+      windowState.bands[static_cast<std::size_t>(count++)] = rows;
       return;
     }
     // The rows between are unchanged, and shown again as they are.
-    ChangedRows& last = w.bands[kMaxBands - 1];
+    ChangedRows& last = windowState.bands[kMaxBands - 1];
     last.end = rows.end;
     last.firstColumn = SDL_min(last.firstColumn, rows.firstColumn);
     last.endColumn = SDL_max(last.endColumn, rows.endColumn);
@@ -56,9 +56,9 @@ int changedBands(bool everything) {
 }
 
 void startFromBlack() {
-  w.shown.fill(0);
-  w.lostRows.fill(true);
-  w.blank = true;
+  windowState.shown.fill(0);
+  windowState.lostRows.fill(true);
+  windowState.blank = true;
 }
 
 PixelColours mapPalette(const SDL_PixelFormat* format) {
@@ -72,11 +72,11 @@ PixelColours mapPalette(const SDL_PixelFormat* format) {
 
 void convertToPicture(int bands) {
   for (int b = 0; b < bands; ++b) {
-    const ChangedRows& rows = w.bands[static_cast<std::size_t>(b)];
+    const ChangedRows& rows = windowState.bands[static_cast<std::size_t>(b)];
     for (int y = rows.first; y < rows.end; ++y) {
       const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
       for (int x = rows.firstColumn; x < rows.endColumn; ++x) {
-        w.rgbPicture[at + static_cast<std::size_t>(x)] = kOpaquePalette[w.shown[at + static_cast<std::size_t>(x)] & 15];
+        windowState.rgbPicture[at + static_cast<std::size_t>(x)] = kOpaquePalette[windowState.shown[at + static_cast<std::size_t>(x)] & 15];
       }
     }
   }
@@ -87,7 +87,7 @@ void widenRows(const ChangedRows& rows, int scale, const PixelColours& colours, 
   const std::size_t width = static_cast<std::size_t>(rows.endColumn - rows.firstColumn) * static_cast<std::size_t>(scale);
   for (int y = rows.first; y < rows.end; ++y) {
     auto* line = reinterpret_cast<std::uint32_t*>(out);
-    const std::uint8_t* in = w.shown.data() + static_cast<std::size_t>(y) * kScreenWidth;
+    const std::uint8_t* in = windowState.shown.data() + static_cast<std::size_t>(y) * kScreenWidth;
     for (int x = rows.firstColumn; x < rows.endColumn; ++x) {
       const std::uint32_t colour = colours[in[x] & 15];
       for (int k = 0; k < scale; ++k) *line++ = colour;
@@ -100,19 +100,19 @@ void widenRows(const ChangedRows& rows, int scale, const PixelColours& colours, 
 void presentWithRenderer(int bands) {
   convertToPicture(bands);
   for (int b = 0; b < bands; ++b) {
-    const ChangedRows& rows = w.bands[static_cast<std::size_t>(b)];
+    const ChangedRows& rows = windowState.bands[static_cast<std::size_t>(b)];
     const SDL_Rect place{rows.firstColumn, rows.first, rows.endColumn - rows.firstColumn, rows.end - rows.first};
     const std::size_t at = static_cast<std::size_t>(rows.first) * kScreenWidth + static_cast<std::size_t>(rows.firstColumn);
-    SDL_UpdateTexture(w.texture, &place, w.rgbPicture.data() + at, kScreenWidth * 4);
+    SDL_UpdateTexture(windowState.texture, &place, windowState.rgbPicture.data() + at, kScreenWidth * 4);
   }
   int width = 0;
   int height = 0;
-  if (SDL_GetRendererOutputSize(w.renderer, &width, &height) != 0) return;
-  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(w.renderer);
+  if (SDL_GetRendererOutputSize(windowState.renderer, &width, &height) != 0) return;
+  SDL_SetRenderDrawColor(windowState.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(windowState.renderer);
   const SDL_Rect target = pictureRect(width, height);
-  SDL_RenderCopy(w.renderer, w.texture, nullptr, &target);
-  SDL_RenderPresent(w.renderer);
+  SDL_RenderCopy(windowState.renderer, windowState.texture, nullptr, &target);
+  SDL_RenderPresent(windowState.renderer);
 }
 
 int windowScale() {
@@ -140,13 +140,13 @@ SDL_Rect pictureRect(int width, int height) {
   return r;
 }
 
-bool windowReady() { return w.window != nullptr && w.presenter != Presenter::none; }
+bool windowReady() { return windowState.window != nullptr && windowState.presenter != Presenter::none; }
 
 void present(bool everything) {
   if (!windowReady()) return;
-  everything = everything || !w.painted;
-  w.painted = true;
-  switch (w.presenter) {
+  everything = everything || !windowState.painted;
+  windowState.painted = true;
+  switch (windowState.presenter) {
     case Presenter::renderer: presentWithRenderer(changedBands(everything)); break;
     case Presenter::x11: presentOnX11(everything); break;
     case Presenter::surface: presentOnSurface(everything); break;

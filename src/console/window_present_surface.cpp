@@ -21,25 +21,25 @@ namespace {
 
 // The whole picture through SDL's nearest-neighbour scaler into `place`.
 void blitWholePicture(SDL_Surface* target, SDL_Rect place) {
-  if (w.rgbSurface == nullptr) {
-    w.rgbSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.rgbPicture.data(), kScreenWidth, kScreenHeight, 32,
+  if (windowState.rgbSurface == nullptr) {
+    windowState.rgbSurface = SDL_CreateRGBSurfaceWithFormatFrom(windowState.rgbPicture.data(), kScreenWidth, kScreenHeight, 32,
                                                       kScreenWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (w.rgbSurface == nullptr) return;
+    if (windowState.rgbSurface == nullptr) return;
   }
-  w.bands[0] = ChangedRows{0, kScreenHeight, 0, kScreenWidth};
+  windowState.bands[0] = ChangedRows{0, kScreenHeight, 0, kScreenWidth};
   convertToPicture(1);
-  SDL_BlitScaled(w.rgbSurface, nullptr, target, &place);
+  SDL_BlitScaled(windowState.rgbSurface, nullptr, target, &place);
 }
 
 }  // namespace
 
 void presentOnSurface(bool everything) {
-  SDL_Surface* target = SDL_GetWindowSurface(w.window);
+  SDL_Surface* target = SDL_GetWindowSurface(windowState.window);
   if (target == nullptr) return;
-  if (target->w != w.surfaceWidth || target->h != w.surfaceHeight) {
+  if (target->w != windowState.surfaceWidth || target->h != windowState.surfaceHeight) {
     // A new size (also one that came without a window event): all again.
-    w.surfaceWidth = target->w;
-    w.surfaceHeight = target->h;
+    windowState.surfaceWidth = target->w;
+    windowState.surfaceHeight = target->h;
     everything = true;
   }
   const int bands = changedBands(everything);
@@ -48,14 +48,14 @@ void presentOnSurface(bool everything) {
   if (everything) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   if (scale < 1 || target->format->BytesPerPixel != 4) {
     blitWholePicture(target, place);
-    SDL_UpdateWindowSurface(w.window);
+    SDL_UpdateWindowSurface(windowState.window);
     return;
   }
   const PixelColours colours = mapPalette(target->format);
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   std::array<SDL_Rect, kMaxBands> rects{};
   for (int b = 0; b < bands; ++b) {
-    const ChangedRows& rows = w.bands[static_cast<std::size_t>(b)];
+    const ChangedRows& rows = windowState.bands[static_cast<std::size_t>(b)];
     const SDL_Rect at{place.x + rows.firstColumn * scale, place.y + rows.first * scale,
                       (rows.endColumn - rows.firstColumn) * scale, (rows.end - rows.first) * scale};
     auto* first = static_cast<unsigned char*>(target->pixels) + static_cast<std::ptrdiff_t>(at.y) * target->pitch +
@@ -65,9 +65,9 @@ void presentOnSurface(bool everything) {
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (everything) {
-    SDL_UpdateWindowSurface(w.window);
+    SDL_UpdateWindowSurface(windowState.window);
   } else if (bands > 0) {
-    SDL_UpdateWindowSurfaceRects(w.window, rects.data(), bands);
+    SDL_UpdateWindowSurfaceRects(windowState.window, rects.data(), bands);
   }
 }
 

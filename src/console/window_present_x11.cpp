@@ -111,7 +111,7 @@ void sendRows(const ChangedRows& rows, const SDL_Rect& place, int scale) {
 bool openX11Presenter() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(w.window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  if (!SDL_GetWindowWMInfo(windowState.window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
   Display* display = info.info.x11.display;
   const ::Window window = info.info.x11.window;
   XWindowAttributes attributes{};
@@ -162,12 +162,12 @@ bool openX11Presenter() {
 void presentOnX11(bool everything) {
   int width = 0;
   int height = 0;
-  SDL_GetWindowSize(w.window, &width, &height);
+  SDL_GetWindowSize(windowState.window, &width, &height);
   if (width != x.drawnWidth || height != x.drawnHeight) {
     // A new size moves the picture: start again from the black background.
     x.drawnWidth = width;
     x.drawnHeight = height;
-    if (!w.blank) {
+    if (!windowState.blank) {
       XClearWindow(x.display, x.window);
       startFromBlack();
     }
@@ -176,15 +176,15 @@ void presentOnX11(bool everything) {
   const int scale = place.w / kScreenWidth;
   if (scale < 1 || scale * scale > kBufferPixels) {
     presentOnSurface(everything);
-    w.blank = false;
+    windowState.blank = false;
     return;
   }
-  if (w.blank) everything = false;  // what differs from black is all there is to draw
+  if (windowState.blank) everything = false;  // what differs from black is all there is to draw
   const int bands = changedBands(everything);
   if (bands == 0) return;
-  if (w.blank) x.firstSerial = NextRequest(x.display);
-  w.blank = false;
-  for (int b = 0; b < bands; ++b) sendRows(w.bands[static_cast<std::size_t>(b)], place, scale);
+  if (windowState.blank) x.firstSerial = NextRequest(x.display);
+  windowState.blank = false;
+  for (int b = 0; b < bands; ++b) sendRows(windowState.bands[static_cast<std::size_t>(b)], place, scale);
   XFlush(x.display);
 }
 
@@ -192,11 +192,11 @@ bool noteX11Event(const SDL_SysWMmsg* message) {
   if (message == nullptr || message->subsystem != SDL_SYSWM_X11 || x.display == nullptr) return false;
   const XEvent& event = message->msg.x11.event;
   if (event.type != Expose || event.xexpose.window != x.window) return false;
-  if (w.blank || event.xexpose.serial < x.firstSerial) return false;
+  if (windowState.blank || event.xexpose.serial < x.firstSerial) return false;
   const SDL_Rect place = pictureRect(x.drawnWidth, x.drawnHeight);
   const int scale = place.w / kScreenWidth;
   if (scale < 1) {
-    w.painted = false;  // the window surface presenter draws it all again
+    windowState.painted = false;  // the window surface presenter draws it all again
     return true;
   }
   // The exposed rectangle in pixels of the picture, whole pixels that touch it.
@@ -207,9 +207,9 @@ bool noteX11Event(const SDL_SysWMmsg* message) {
   const int bottom = SDL_min(kScreenHeight, (e.y + e.height - place.y + scale - 1) / scale);
   for (int y = top; y < bottom; ++y) {
     for (int column = left; column < right; ++column) {
-      w.shown[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(column)] = kNotShown;
+      windowState.shown[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(column)] = kNotShown;
     }
-    w.lostRows[static_cast<std::size_t>(y)] = true;
+    windowState.lostRows[static_cast<std::size_t>(y)] = true;
   }
   return right > left && bottom > top;
 }

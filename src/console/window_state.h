@@ -49,6 +49,6 @@ struct WindowState {
   bool havePacedFrame = false;
 };
 
-inline WindowState w;
+inline WindowState windowState;  // the one window of the program
 
 }  // namespace galilean::backend
