@@ -68,7 +68,7 @@ mutual events. Every instant uses the full ephemeris at that instant.
                   agrees with the animation frame by frame, in UT. It is not
                   the sky: its time is UT without Delta T (a minute late),
                   its moons lie in Jupiter's equator, and over 2008-2030 its
-                  edges are off by up to 5.1 minutes for Io, 15 for Europa,
+                  edges are off by up to 5.0 minutes for Io, 15 for Europa,
                   47 for Ganymede and 150 for Callisto; near Jupiter's
                   solstices it lists Callisto events that do not happen and
                   misses others. Mutual events always come from the modern
