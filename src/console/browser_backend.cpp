@@ -32,6 +32,7 @@
 #include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_backend.h"
+#include "console/console_harness.h"
 
 namespace galilean::backend {
 namespace {
@@ -75,9 +76,13 @@ namespace galilean::backend {
 namespace {
 
 // Rows that differ from what was last shown go through the palette and onto
-// the canvas, in runs of adjacent rows.
+// the canvas, in runs of adjacent rows. Only the rows the program drew on
+// since the last picture are compared: a plain frame of the animation draws
+// on a few dozen of the 480.
 void present() {
-  updateChangedRows(surface().pixels, b.shown, b.rgba, b.palette, b.repaintAll,
+  const RowFlags drawn = surface().drawnRows;
+  forgetDrawnRows();
+  updateChangedRows(surface().pixels, b.shown, b.rgba, b.palette, drawn, b.repaintAll,
                     [](int first, int end) { galileanPutRows(b.rgba.data(), first, end); });
   b.repaintAll = false;
 }
