@@ -32,6 +32,30 @@ target_link_options(galilean-web PRIVATE
   -sFILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 
+# The almanac: galilean-events' search (its library, on the modern theory
+# with ERFA compiled from its sources) in a module of its own, which the
+# page loads when its events panel first opens. It waits for nothing, so it
+# needs no Asyncify, and the program's module, which the first dialogue row
+# waits for, stays as it was. Its memory grows with a long list.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/events ${CMAKE_BINARY_DIR}/tools/events)
+add_executable(galilean-almanac-web src/console/browser_almanac.cpp)
+target_link_libraries(galilean-almanac-web PRIVATE galilean_console_headless galilean_events_tools)
+set_target_properties(galilean-almanac-web PROPERTIES
+  OUTPUT_NAME almanac
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${GALILEAN_SITE})
+target_compile_options(galilean-almanac-web PRIVATE -Oz)
+target_link_options(galilean-almanac-web PRIVATE
+  -Oz
+  -sENVIRONMENT=web
+  -sMODULARIZE=1
+  -sEXPORT_ES6=1
+  -sEXPORT_NAME=createAlmanac
+  -sALLOW_MEMORY_GROWTH=1
+  -sFILESYSTEM=1
+  "-sEXPORTED_FUNCTIONS=['_main','_galileanEvents']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']")
+
 option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition, and the page's test hooks" OFF)
 
 # The page, its scripts (without their comment lines), its icons and the
@@ -42,7 +66,7 @@ set(GALILEAN_WEB ${PROJECT_SOURCE_DIR}/web)
 set(GALILEAN_WEB_NAMES index.html style.css manifest.webmanifest)
 set(GALILEAN_SCRIPT_NAMES main.js host.js keys.js screen_view.js night_colours.js screen_state.js screen_fit.js
   controls.js hints.js now_driver.js instant_text.js storage.js configuration.js confirm.js offline.js
-  program_code.js)
+  program_code.js events_panel.js almanac_client.js)
 set(GALILEAN_ICON_NAMES icon.svg icon-192.png icon-512.png)
 set(GALILEAN_SAMPLE_NAMES EYEPIECE.TXT OBJFL.TXT GRS.TXT)
 set(hooks_command ${CMAKE_COMMAND} -E rm -f ${GALILEAN_SITE}/test_hooks.js)
@@ -54,7 +78,7 @@ list(TRANSFORM GALILEAN_WEB_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE web_s
 list(TRANSFORM GALILEAN_SCRIPT_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE script_sources)
 list(TRANSFORM GALILEAN_ICON_NAMES PREPEND ${GALILEAN_WEB}/icons/ OUTPUT_VARIABLE icon_sources)
 list(TRANSFORM GALILEAN_SAMPLE_NAMES PREPEND ${PROJECT_SOURCE_DIR}/sample/ OUTPUT_VARIABLE sample_sources)
-set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm)
+set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm almanac.js almanac.wasm)
 foreach(name ${GALILEAN_ICON_NAMES})
   list(APPEND site_names icons/${name})
 endforeach()
@@ -74,7 +98,7 @@ add_custom_command(
           "-DFILES=${site_names}" -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS ${web_sources} ${script_sources} ${icon_sources} ${sample_sources} ${GALILEAN_WEB}/service_worker.js
           ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
-          galilean-web
+          galilean-web galilean-almanac-web
   COMMENT "Copying the page, its icons and the sample files into the site, and writing its service worker"
   VERBATIM)
 add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILEAN_SITE}/sw.js)

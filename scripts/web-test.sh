@@ -9,12 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 GALILEAN_WERROR=ON GALILEAN_WEB_TESTS=ON bash scripts/web.sh --no-serve
-ctest --test-dir build-web --output-on-failure -j"$(nproc)"
+ctest --test-dir build-web --output-on-failure -j"${GALILEAN_JOBS:-$(nproc)}"
 
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGALILEAN_WERROR=ON >/dev/null
 fi
-cmake --build build --target galilean-headless -j"$(nproc)"
+cmake --build build --target galilean-headless galilean-events -j"${GALILEAN_JOBS:-$(nproc)}"
 
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
