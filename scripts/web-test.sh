@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The web edition's tests: builds the site and the core's unit tests for
 # Node (scripts/web.sh --no-serve, a test build of the site: with the page's
-# test hooks) and runs those with CTest; builds galilean-headless (in build/,
-# for the expected pictures), installs the browser tests' npm packages from
-# their lock file, and runs the browser tests (tests/web/run.js and
-# tests/web/*_test.js) in Debian's Chromium.
+# test hooks) and runs those with CTest; builds galilean-headless and
+# galilean-events (in build/, for the expected pictures and events), installs
+# the browser tests' npm packages from their lock file, and runs the browser
+# tests (tests/web/run.js and tests/web/*_test.js) in Debian's Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +19,5 @@ cmake --build build --target galilean-headless galilean-events -j"${GALILEAN_JOB
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
 GALILEAN_SITE=../../build-web/site GALILEAN_HEADLESS=../../build/tools/headless/galilean-headless \
+  GALILEAN_EVENTS=../../build/tools/events/galilean-events \
   node --test run.js *_test.js

@@ -69,6 +69,7 @@ export function createEventsPanel(dialog, actions) {
     button.type = 'button';
     button.className = 'event';
     button.dataset.utc = row.utc;
+    button.dataset.what = `${row.body},${row.event},${row.edge}`;
     button.dataset.observable = row.observable ? 'yes' : 'no';
     const when = document.createElement('time');
     when.dateTime = row.utc;
@@ -117,6 +118,7 @@ export function createEventsPanel(dialog, actions) {
     const answer = await listEvents(options, await actions.grsText());
     if (mine !== request) return;
     listed = true;
+    list.dataset.answers = String(Number(list.dataset.answers ?? 0) + 1);  // answers so far, for the tests
     if (answer.problem !== undefined) {
       status.textContent = `No list: ${answer.problem}.`;
       if (newSite !== site) {

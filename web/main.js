@@ -330,7 +330,8 @@ ui.openOnNow.checked = readSetting('openOnNow', true);
 showKeys();
 setNight(readSetting('night', false));
 setMirrored(readSetting('mirror', false));
-hooks?.then((loaded) => loaded?.installTestHooks({ host: () => run.host, runs: () => runs, screenState: () => run.state }));
+hooks?.then((loaded) => loaded?.installTestHooks({ host: () => run.host, runs: () => runs, screenState: () => run.state,
+  text: () => run.text }));
 
 firstFiles.then((kept) => files.fill(kept));
 startRun(firstFiles);
