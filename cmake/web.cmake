@@ -36,7 +36,9 @@ target_link_options(galilean-web PRIVATE
 # with ERFA compiled from its sources) in a module of its own, which the
 # page loads when its events panel first opens. It waits for nothing, so it
 # needs no Asyncify, and the program's module, which the first dialogue row
-# waits for, stays as it was. Its memory grows with a long list.
+# waits for, stays as it was. It reads no files (the page hands it the text
+# of GRS.TXT), so it goes without Emscripten's file system, and with its
+# smaller allocator. Its memory grows with a long list.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/events ${CMAKE_BINARY_DIR}/tools/events)
 add_executable(galilean-almanac-web src/console/browser_almanac.cpp)
 target_link_libraries(galilean-almanac-web PRIVATE galilean_console_headless galilean_events_tools)
@@ -52,9 +54,10 @@ target_link_options(galilean-almanac-web PRIVATE
   -sEXPORT_ES6=1
   -sEXPORT_NAME=createAlmanac
   -sALLOW_MEMORY_GROWTH=1
-  -sFILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=['_main','_galileanEvents']"
-  "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']")
+  -sFILESYSTEM=0
+  -sMALLOC=emmalloc
+  "-sEXPORTED_FUNCTIONS=['_main','_galileanEvents','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','lengthBytesUTF8','stringToUTF8']")
 
 option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition, and the page's test hooks" OFF)
 
@@ -152,6 +155,13 @@ if(GALILEAN_WEB_TESTS AND EXISTS ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc AND G
                     satellites_bad_input_test.cpp LIBS galilean_satellites galilean_control)
   galilean_web_test(display SOURCES display_picture_test.cpp display_dots_test.cpp display_status_test.cpp
                     LIBS galilean_display galilean_control)
+  # The modern ephemeris on ERFA compiled from its sources, against the same reference figures as the
+  # native build (the almanac on it is checked against galilean-events by the browser tests).
+  galilean_web_test(modern_ephemeris SOURCES modern_ephemeris_time_scales_test.cpp modern_ephemeris_orientation_test.cpp
+                    modern_ephemeris_moons_test.cpp modern_ephemeris_geometry_test.cpp modern_ephemeris_cache_test.cpp
+                    modern_ephemeris_reference_test.cpp LIBS galilean_modern_ephemeris)
+  target_compile_definitions(web_modern_ephemeris PRIVATE
+    GALILEAN_MODERN_REFERENCE="${PROJECT_SOURCE_DIR}/tests/modern_ephemeris/data")
   # GoogleTest cannot capture standard output here: the tests that do are left to the native build.
   galilean_web_test(control SOURCES control_dialogue_test.cpp control_animation_test.cpp control_eyepiece_test.cpp
                     LIBS galilean_control SKIP StartDialogue.EitherCaseOfTheMenuKeys:StartDialogue.JulianDay*)

@@ -33,13 +33,20 @@ function rowsOf(answer) {
 }
 
 // The list for `options` (galilean-events' options as [name, value] pairs)
-// with GRS.TXT's text: {rows} or {problem}.
+// with GRS.TXT's text (null when there is none): {rows} or {problem}.
 export async function listEvents(options, grsText) {
   const module = await load();
-  module.FS.writeFile('GRS.TXT', grsText ?? '');
-  if (grsText === null) module.FS.unlink('GRS.TXT');
   errors = [];
-  const answer = module.ccall('galileanEvents', 'string', ['string'], [options.flat().join('\n')]);
+  // GRS.TXT's text in the module's memory (it may be long: not on its stack), after a byte-order mark.
+  let grs = 0;
+  if (grsText !== null) {
+    const text = grsText.replace(/^\uFEFF/, '');
+    const bytes = module.lengthBytesUTF8(text) + 1;
+    grs = module._malloc(bytes);
+    module.stringToUTF8(text, grs, bytes);
+  }
+  const answer = module.ccall('galileanEvents', 'string', ['string', 'number'], [options.flat().join('\n'), grs]);
+  if (grs !== 0) module._free(grs);
   if (answer.startsWith('!')) return { problem: answer.slice(1) || errors.join(' ') };
   return { rows: rowsOf(answer) };
 }

@@ -279,11 +279,11 @@ ui.openOnNow.addEventListener('change', () => writeSetting('openOnNow', ui.openO
 // what "Now" or an event had shown is shown again.
 function setMirrored(on) {
   mirrored = on;
-  ui.mirror.setAttribute('aria-pressed', String(on));
+  ui.mirror.checked = on;
   ui.mirrorText.hidden = !on;
 }
-ui.mirror.addEventListener('click', () => {
-  setMirrored(!mirrored);
+ui.mirror.addEventListener('change', () => {
+  setMirrored(ui.mirror.checked);
   writeSetting('mirror', mirrored);
   const again = now.active || ui.nowText.hidden === false;
   restart();

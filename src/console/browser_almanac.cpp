@@ -3,16 +3,18 @@
 // when its events panel first opens. One request at a time, each answered
 // whole before the next.
 //
-// galileanEvents(arguments): `arguments` are galilean-events' options, one
-// a line (the page asks for --format csv --from M,D,YYYY,HH.MM --days 1,
-// and --site LAT,LON for a site); GRS.TXT is the page's, written into the
-// module's file system before. The answer is galilean-events' CSV for those
+// galileanEvents(arguments, grs): `arguments` are galilean-events' options,
+// one a line (the page asks for --format csv --from M,D,YYYY,HH.MM --days 1,
+// and --site LAT,LON for a site); `grs` is the text of the page's GRS.TXT
+// (after a byte-order mark, at most the first MiB, as the program reads its
+// files), null when it has none. The answer is galilean-events' CSV for those
 // options, then an empty line, then for each row of the CSV, in its order,
 // the event as galilean-events' text table says it and why it cannot be
 // seen (empty when it can), separated by a tab. A refusal is "!" and the
 // message galilean-events gives for it; "!" alone when the console ended
-// on GRS.TXT, whose message ("File not found: GRS.TXT") went to standard
-// error, which the page shows.
+// on GRS.TXT, whose message ("File not found: GRS.TXT", "Input past end of
+// file: GRS.TXT") went to standard error, which the page shows. The module
+// has no file system: it reads nothing but these two texts.
 //
 // The times are UTC: the page writes them in the browser's time zone.
 #include <emscripten.h>
@@ -24,6 +26,7 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
+#include "console/text_files.h"
 #include "event_writers.h"
 #include "events_options.h"
 #include "grs_file.h"
@@ -63,7 +66,7 @@ const char* refusal(const std::string& problem) {
 }  // namespace
 }  // namespace galilean::events
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* galileanEvents(const char* arguments) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* galileanEvents(const char* arguments, const char* grs) {
   using namespace galilean;
   using namespace galilean::events;
   resetConsole();  // a request after a missing GRS.TXT starts afresh
@@ -77,7 +80,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* galileanEvents(const char* arguments
   for (const std::string& word : words) pointers.push_back(word.c_str());
   const Parsed<EventsOptions> options = parseOptions(std::span<const char* const>(pointers.data(), pointers.size()));
   if (!options.value) return refusal(options.problem);
-  const Parsed<RedSpot> spot = readRedSpot();
+  if (grs == nullptr) {
+    fatalFileError("File not found", "GRS.TXT");
+    return refusal("");
+  }
+  const Parsed<RedSpot> spot = readRedSpotFields(TextFieldReader{std::string_view(grs).substr(0, kMaxTextFileBytes)});
   if (programEnding()) return refusal("");
   if (!spot.value) return refusal(spot.problem);
   const Parsed<TableEvents> found = findTableEvents(*options.value, *spot.value, nowCenturies());
