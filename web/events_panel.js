@@ -13,11 +13,18 @@ import { readItem, writeItems } from './storage.js';
 
 const SITE_ITEM = 'site';  // "LAT,LON" in degrees, north and east positive
 const DAY_MS = 86400000;
-const clock = new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit', second: '2-digit',
-  hourCycle: 'h23' });
-const dayName = new Intl.DateTimeFormat(undefined, { weekday: 'long', year: 'numeric', month: 'long',
-  day: 'numeric' });
-const zone = Intl.DateTimeFormat().resolvedOptions().timeZone;
+// The browser's local forms, made when first listed: making them costs the page's start several milliseconds.
+let forms = null;
+function localForms() {
+  forms ??= {
+    clock: new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23' }),
+    day: new Intl.DateTimeFormat(undefined, { weekday: 'long', year: 'numeric', month: 'long', day: 'numeric' }),
+    zone: Intl.DateTimeFormat().resolvedOptions().timeZone,
+  };
+  return forms;
+}
+const clockText = (date) => localForms().clock.format(date);
+const dayText = (date) => localForms().day.format(date);
 
 const two = (n) => String(n).padStart(2, '0');
 // galilean-events' --from: M,D,YYYY,HH.MM in UTC.
@@ -33,8 +40,8 @@ export function readSite() {
 // "Ganymede eclipses Io: maximum 21:07:11, 0.361 mag, partial, ends 21:11:08" in local time.
 function mutualDetails(row) {
   if (row.maximum === '') return '';
-  return `: maximum ${clock.format(new Date(row.maximum))}, ${row.drop_mag} mag, ${row.kind_detail}, ` +
-    `ends ${clock.format(new Date(row.end))}`;
+  return `: maximum ${clockText(new Date(row.maximum))}, ${row.drop_mag} mag, ${row.kind_detail}, ` +
+    `ends ${clockText(new Date(row.end))}`;
 }
 
 // elements: the dialog's parts by id; actions: grsText() (the page's GRS.TXT
@@ -62,7 +69,7 @@ export function createEventsPanel(dialog, actions) {
   }
 
   function eventButton(row) {
-    const time = clock.format(row.instant);
+    const time = clockText(row.instant);
     const details = mutualDetails(row);
     const seen = row.observable ? 'observable' : `not observable${row.reason === '' ? '' : ': ' + row.reason}`;
     const button = document.createElement('button');
@@ -80,7 +87,7 @@ export function createEventsPanel(dialog, actions) {
     mark.className = 'seen';
     mark.textContent = seen;
     button.append(when, ' ', what, ' ', mark);
-    button.setAttribute('aria-label', `${dayName.format(row.instant)}, ${time}: ${row.phrase}${details}; ${seen}. ` +
+    button.setAttribute('aria-label', `${dayText(row.instant)}, ${time}: ${row.phrase}${details}; ${seen}. ` +
       'Shows it in the animation.');
     button.addEventListener('click', () => actions.showEvent(row));
     return button;
@@ -90,7 +97,7 @@ export function createEventsPanel(dialog, actions) {
     const items = [];
     let day = '';
     for (const row of rows) {
-      const rowDay = dayName.format(row.instant);
+      const rowDay = dayText(row.instant);
       if (rowDay !== day) {
         day = rowDay;
         const heading = document.createElement('li');
@@ -103,9 +110,9 @@ export function createEventsPanel(dialog, actions) {
       items.push(item);
     }
     list.replaceChildren(...items);
-    const what = from === null ? `the next 24 hours from ${clock.format(start)}`
-      : `the night of ${dayName.format(from)}, noon to noon`;
-    status.textContent = `${rows.length} events in ${what}, times in ${zone}.`;
+    const what = from === null ? `the next 24 hours from ${clockText(start)}`
+      : `the night of ${dayText(from)}, noon to noon`;
+    status.textContent = `${rows.length} events in ${what}, times in ${localForms().zone}.`;
   }
 
   // Lists the span for the site; a site that galilean-events refuses is said so, and not kept.
