@@ -61,8 +61,9 @@ target_link_options(galilean-almanac-web PRIVATE
 
 option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition, and the page's test hooks" OFF)
 
-# The page, its scripts (without their comment lines), its icons and the
-# sample configuration files go beside the program; the test hooks
+# The page, its scripts (without their comment lines), its icons, the
+# sample configuration files and ERFA's licence (the almanac holds ERFA's
+# code) go beside the program; the test hooks
 # (web/test_hooks.js) only into test builds. Last, the service worker gets
 # the list of all the site's files.
 set(GALILEAN_WEB ${PROJECT_SOURCE_DIR}/web)
@@ -81,7 +82,8 @@ list(TRANSFORM GALILEAN_WEB_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE web_s
 list(TRANSFORM GALILEAN_SCRIPT_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE script_sources)
 list(TRANSFORM GALILEAN_ICON_NAMES PREPEND ${GALILEAN_WEB}/icons/ OUTPUT_VARIABLE icon_sources)
 list(TRANSFORM GALILEAN_SAMPLE_NAMES PREPEND ${PROJECT_SOURCE_DIR}/sample/ OUTPUT_VARIABLE sample_sources)
-set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm almanac.js almanac.wasm)
+set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm almanac.js almanac.wasm
+  erfa-LICENSE.txt)
 foreach(name ${GALILEAN_ICON_NAMES})
   list(APPEND site_names icons/${name})
 endforeach()
@@ -96,6 +98,7 @@ add_custom_command(
           -P ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake
   COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${GALILEAN_SITE}/icons/
   COMMAND ${CMAKE_COMMAND} -E copy ${sample_sources} ${GALILEAN_SITE}/sample/
+  COMMAND ${CMAKE_COMMAND} -E copy ${GALILEAN_ERFA_SOURCE}/../LICENSE ${GALILEAN_SITE}/erfa-LICENSE.txt
   COMMAND ${hooks_command}
   COMMAND ${CMAKE_COMMAND} -DSITE=${GALILEAN_SITE} -DTEMPLATE=${GALILEAN_WEB}/service_worker.js
           "-DFILES=${site_names}" -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake

@@ -70,9 +70,9 @@ fi
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGALILEAN_WERROR="${GALILEAN_WERROR:-OFF}" \
   -DGALILEAN_WEB_TESTS="${GALILEAN_WEB_TESTS:-OFF}" -DGALILEAN_ERFA_SOURCE="$PWD/$erfa_source" >/dev/null
 cmake --build build-web -j"${GALILEAN_JOBS:-$(nproc)}"
-wasm=$(stat -c %s build-web/site/galilean.wasm)
-js=$(stat -c %s build-web/site/galilean.js)
-echo "Built build-web/site/ (galilean.wasm $wasm bytes, galilean.js $js bytes)"
+size() { stat -c %s "build-web/site/$1"; }
+echo "Built build-web/site/ (galilean.wasm $(size galilean.wasm) bytes, galilean.js $(size galilean.js) bytes;" \
+  "almanac.wasm $(size almanac.wasm) bytes, almanac.js $(size almanac.js) bytes)"
 
 if [ "$serve" -eq 1 ]; then
   echo "Serving Galilean on http://127.0.0.1:8000/ (Ctrl+C stops)"
