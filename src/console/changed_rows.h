@@ -100,8 +100,7 @@ void findChangedRows(const ColourNumbers& source, ColourNumbers& shown, const Ro
 
 // updateChangedRows: findChangedRows (comparing only the `candidates`), with
 // each run's whole rows also converted through `palette` (colour number to the
-// backend's pixel) into `picture`, then run(firstRow, endRow) with endRow one
-// past the run's last row.
+// backend's pixel) into `picture`, then run(ChangedRows).
 //
 // Rows outside the runs are left as they are, so `picture` always shows what
 // `shown` holds once a first call with `everything` has filled both.
@@ -114,7 +113,7 @@ void updateChangedRows(const ColourNumbers& source, ColourNumbers& shown, Pictur
     for (std::size_t i = static_cast<std::size_t>(rows.first) * kScreenWidth; i < to; ++i) {
       picture[i] = palette[source[i] & 15];
     }
-    run(rows.first, rows.end);
+    run(rows);
   });
 }
 
