@@ -56,7 +56,6 @@ export function createEventsPanel(dialog, actions) {
   const dateField = part('events-date');
   let site = readSite();
   let from = null;  // null: from now; else the chosen date's local noon
-  let listed = false;
   let request = 0;
 
   function showSite() {
@@ -124,13 +123,11 @@ export function createEventsPanel(dialog, actions) {
     status.textContent = 'Computing the events.';
     const answer = await listEvents(options, await actions.grsText());
     if (mine !== request) return;
-    listed = true;
     list.dataset.answers = String(Number(list.dataset.answers ?? 0) + 1);  // answers so far, for the tests
     if (answer.problem !== undefined) {
       status.textContent = `No list: ${answer.problem}.`;
       if (newSite !== site) {
         siteMessage.textContent = `The site was not taken: ${answer.problem}.`;
-        listed = false;
         await refresh(site);
       }
       return;
@@ -182,9 +179,10 @@ export function createEventsPanel(dialog, actions) {
 
   showSite();
   return {
+    // Listed afresh at each opening: "now" has moved on, and GRS.TXT may have changed.
     open() {
       dialog.showModal();
-      if (!listed) refresh();
+      refresh();
     },
   };
 }

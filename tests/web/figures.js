@@ -46,10 +46,13 @@ async function pageWeight(session) {
     return { files: bodies.size, plain, gzip };
   };
   const first = await weigh();
-  await page.evaluate(() => document.getElementById('help').close());  // open on a first visit
-  await page.click('#events-open');
-  await page.waitForFunction(() => / events in /.test(document.getElementById('events-status').textContent));
-  const withAlmanac = await weigh();
+  let withAlmanac = null;
+  if (await page.$('#events-open') !== null) {  // a site of before the almanac has none
+    await page.evaluate(() => document.getElementById('help').close());  // open on a first visit
+    await page.click('#events-open');
+    await page.waitForFunction(() => / events in /.test(document.getElementById('events-status').textContent));
+    withAlmanac = await weigh();
+  }
   await context.close();
   return { first, withAlmanac };
 }
@@ -111,7 +114,7 @@ async function main() {
   const session = await web.startBrowser();
   try {
     const weight = await pageWeight(session);
-    for (const [what, w] of [['first visit', weight.first], ['with the almanac', weight.withAlmanac]]) {
+    for (const [what, w] of [['first visit', weight.first], ['with the almanac', weight.withAlmanac ?? weight.first]]) {
       console.log(`page weight, ${what}: ${w.files} files, ${kib(w.plain)} as served, ` +
         `${kib(w.gzip)} (${(w.gzip / 1000).toFixed(1)} KB) gzip-compressed`);
     }
