@@ -32,17 +32,45 @@ target_link_options(galilean-web PRIVATE
   -sFILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 
+# The almanac: galilean-events' search (its library, on the modern theory
+# with ERFA compiled from its sources) in a module of its own, which the
+# page loads when its events panel first opens. It waits for nothing, so it
+# needs no Asyncify, and the program's module, which the first dialogue row
+# waits for, stays as it was. It reads no files (the page hands it the text
+# of GRS.TXT), so it goes without Emscripten's file system, and with its
+# smaller allocator. Its memory grows with a long list.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/events ${CMAKE_BINARY_DIR}/tools/events)
+add_executable(galilean-almanac-web src/console/browser_almanac.cpp)
+target_link_libraries(galilean-almanac-web PRIVATE galilean_console_headless galilean_events_tools)
+set_target_properties(galilean-almanac-web PROPERTIES
+  OUTPUT_NAME almanac
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${GALILEAN_SITE})
+target_compile_options(galilean-almanac-web PRIVATE -Oz)
+target_link_options(galilean-almanac-web PRIVATE
+  -Oz
+  -sENVIRONMENT=web
+  -sMODULARIZE=1
+  -sEXPORT_ES6=1
+  -sEXPORT_NAME=createAlmanac
+  -sALLOW_MEMORY_GROWTH=1
+  -sFILESYSTEM=0
+  -sMALLOC=emmalloc
+  "-sEXPORTED_FUNCTIONS=['_main','_galileanEvents','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','lengthBytesUTF8','stringToUTF8']")
+
 option(GALILEAN_WEB_TESTS "Build the unit tests for Node with the web edition, and the page's test hooks" OFF)
 
-# The page, its scripts (without their comment lines), its icons and the
-# sample configuration files go beside the program; the test hooks
+# The page, its scripts (without their comment lines), its icons, the
+# sample configuration files and ERFA's licence (the almanac holds ERFA's
+# code) go beside the program; the test hooks
 # (web/test_hooks.js) only into test builds. Last, the service worker gets
 # the list of all the site's files.
 set(GALILEAN_WEB ${PROJECT_SOURCE_DIR}/web)
 set(GALILEAN_WEB_NAMES index.html style.css manifest.webmanifest)
 set(GALILEAN_SCRIPT_NAMES main.js host.js keys.js screen_view.js night_colours.js screen_state.js screen_fit.js
   controls.js hints.js now_driver.js instant_text.js storage.js configuration.js confirm.js offline.js
-  program_code.js)
+  program_code.js events_panel.js almanac_client.js)
 set(GALILEAN_ICON_NAMES icon.svg icon-192.png icon-512.png)
 set(GALILEAN_SAMPLE_NAMES EYEPIECE.TXT OBJFL.TXT GRS.TXT)
 set(hooks_command ${CMAKE_COMMAND} -E rm -f ${GALILEAN_SITE}/test_hooks.js)
@@ -54,7 +82,8 @@ list(TRANSFORM GALILEAN_WEB_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE web_s
 list(TRANSFORM GALILEAN_SCRIPT_NAMES PREPEND ${GALILEAN_WEB}/ OUTPUT_VARIABLE script_sources)
 list(TRANSFORM GALILEAN_ICON_NAMES PREPEND ${GALILEAN_WEB}/icons/ OUTPUT_VARIABLE icon_sources)
 list(TRANSFORM GALILEAN_SAMPLE_NAMES PREPEND ${PROJECT_SOURCE_DIR}/sample/ OUTPUT_VARIABLE sample_sources)
-set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm)
+set(site_names ${GALILEAN_WEB_NAMES} ${GALILEAN_SCRIPT_NAMES} galilean.js galilean.wasm almanac.js almanac.wasm
+  erfa-LICENSE.txt)
 foreach(name ${GALILEAN_ICON_NAMES})
   list(APPEND site_names icons/${name})
 endforeach()
@@ -69,12 +98,13 @@ add_custom_command(
           -P ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake
   COMMAND ${CMAKE_COMMAND} -E copy ${icon_sources} ${GALILEAN_SITE}/icons/
   COMMAND ${CMAKE_COMMAND} -E copy ${sample_sources} ${GALILEAN_SITE}/sample/
+  COMMAND ${CMAKE_COMMAND} -E copy ${GALILEAN_ERFA_SOURCE}/../LICENSE ${GALILEAN_SITE}/erfa-LICENSE.txt
   COMMAND ${hooks_command}
   COMMAND ${CMAKE_COMMAND} -DSITE=${GALILEAN_SITE} -DTEMPLATE=${GALILEAN_WEB}/service_worker.js
           "-DFILES=${site_names}" -P ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS ${web_sources} ${script_sources} ${icon_sources} ${sample_sources} ${GALILEAN_WEB}/service_worker.js
           ${PROJECT_SOURCE_DIR}/cmake/web_page_scripts.cmake ${PROJECT_SOURCE_DIR}/cmake/web_service_worker.cmake
-          galilean-web
+          galilean-web galilean-almanac-web
   COMMENT "Copying the page, its icons and the sample files into the site, and writing its service worker"
   VERBATIM)
 add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILEAN_SITE}/sw.js)
@@ -128,6 +158,13 @@ if(GALILEAN_WEB_TESTS AND EXISTS ${GALILEAN_GTEST_SOURCE}/src/gtest-all.cc AND G
                     satellites_bad_input_test.cpp LIBS galilean_satellites galilean_control)
   galilean_web_test(display SOURCES display_picture_test.cpp display_dots_test.cpp display_status_test.cpp
                     LIBS galilean_display galilean_control)
+  # The modern ephemeris on ERFA compiled from its sources, against the same reference figures as the
+  # native build (the almanac on it is checked against galilean-events by the browser tests).
+  galilean_web_test(modern_ephemeris SOURCES modern_ephemeris_time_scales_test.cpp modern_ephemeris_orientation_test.cpp
+                    modern_ephemeris_moons_test.cpp modern_ephemeris_geometry_test.cpp modern_ephemeris_cache_test.cpp
+                    modern_ephemeris_reference_test.cpp LIBS galilean_modern_ephemeris)
+  target_compile_definitions(web_modern_ephemeris PRIVATE
+    GALILEAN_MODERN_REFERENCE="${PROJECT_SOURCE_DIR}/tests/modern_ephemeris/data")
   # GoogleTest cannot capture standard output here: the tests that do are left to the native build.
   galilean_web_test(control SOURCES control_dialogue_test.cpp control_animation_test.cpp control_eyepiece_test.cpp
                     LIBS galilean_control SKIP StartDialogue.EitherCaseOfTheMenuKeys:StartDialogue.JulianDay*)

@@ -97,8 +97,8 @@ TEST(ChangedRows, UpdateConvertsWholeRowsOfEachRun) {
   for (std::size_t c = 0; c < palette.size(); ++c) palette[c] = 0xFF000000u + static_cast<std::uint32_t>(c);
   screens->source[static_cast<std::size_t>(20 * kScreenWidth + 600)] = 9;
   std::vector<std::pair<int, int>> runs;
-  updateChangedRows(screens->source, screens->shown, *picture, palette, false,
-                    [&runs](int first, int end) { runs.emplace_back(first, end); });
+  updateChangedRows(screens->source, screens->shown, *picture, palette, kEveryRow, false,
+                    [&runs](const ChangedRows& r) { runs.emplace_back(r.first, r.end); });
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0], std::make_pair(20, 21));
   EXPECT_EQ((*picture)[20 * kScreenWidth + 600], 0xFF000009u);

@@ -46,8 +46,8 @@ export function createHost(options) {
     hasEnded: false,
     log: [],          // test mode: every entry queued, a keystroke code or {frames: n}
 
-    putRows(heap, address, firstRow, lastRow) {
-      if (!retired) options.view.putRows(heap, address, firstRow, lastRow);
+    putRows(heap, address, firstRow, endRow, firstColumn, endColumn) {
+      if (!retired) options.view.putRows(heap, address, firstRow, endRow, firstColumn, endColumn);
     },
 
     showText(heap, cells, cursorRow, cursorColumn) {

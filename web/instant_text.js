@@ -39,3 +39,22 @@ export function localTimeOfInstantRow(row) {
   if (Number.isNaN(date.getTime())) return '';
   return `${two(date.getHours())}:${two(date.getMinutes())} local time`;
 }
+
+// The instant of the program's clock text M,D,YYYY,HH.MMSS (the test mode's
+// fixed "now"), read as the headless runner's --now reads it: the seconds
+// after the minutes, to the hundredth.
+export function instantOfClockText(text) {
+  const match = /^(\d+),(\d+),(\d+),(\d+)\.(\d\d)(\d\d)?(\d*)$/.exec(text);
+  if (match === null) return new Date();
+  const [month, day, year, hours, minutes, seconds = '0'] = match.slice(1);
+  const hundredths = Math.round(Number('0.' + (match[7] || '0')) * 100) * 10;
+  return new Date(Date.UTC(Number(year), Number(month) - 1, Number(day), Number(hours), Number(minutes),
+    Number(seconds), hundredths));
+}
+
+// The start dialogue's lines for an instant (to the second, in UT) and a
+// step: the date as M,D,YYYY and the time as a clock number HH.MMSS.
+export function dialogueLines(date, step) {
+  return { date: `${date.getUTCMonth() + 1},${date.getUTCDate()},${date.getUTCFullYear()}`,
+    time: `${two(date.getUTCHours())}.${two(date.getUTCMinutes())}${two(date.getUTCSeconds())}`, step };
+}

@@ -1,9 +1,10 @@
 // The page around the program: runs of the program (the WebAssembly module,
 // started again in the page for a restart), the screen sized to the
 // viewport, the keyboard while the screen has the focus, the keys on the
-// page that follow what the program waits for, "Now", night mode, reading
-// the rows aloud, the configuration files, the help, full screen and the
-// service worker for offline use. Nothing is put on the window object but,
+// page that follow what the program waits for, "Now", the events panel and
+// the events it shows, the mirrored view, night mode, reading the rows
+// aloud, the configuration files, the help, full screen and the service
+// worker for offline use. Nothing is put on the window object but,
 // in test builds, window.galileanTest (test_hooks.js).
 //
 // The address's query: ?test (test builds) runs the program as the headless
@@ -21,8 +22,10 @@ import { createScreenText, screenState } from './screen_state.js';
 import { fitScreen } from './screen_fit.js';
 import { createControls } from './controls.js';
 import { hintFor } from './hints.js';
-import { createNowDriver } from './now_driver.js';
-import { instantOfJulianDay, universalText, localText, localTimeOfInstantRow } from './instant_text.js';
+import { createNowDriver, NOW } from './now_driver.js';
+import { instantOfJulianDay, instantOfClockText, universalText, localText, localTimeOfInstantRow,
+  dialogueLines } from './instant_text.js';
+import { createEventsPanel } from './events_panel.js';
 import { readSetting, writeSetting } from './storage.js';
 import { startingFiles, createFilesDialog } from './configuration.js';
 import { confirmAction } from './confirm.js';
@@ -41,16 +44,22 @@ const ui = {
   root: document.documentElement, canvas: element('screen'), stage: element('stage'), status: element('status'),
   hint: element('hint'), nowText: element('now-text'), ended: element('ended'), messages: element('messages'),
   spoken: element('spoken'), night: element('night'), help: element('help'), confirm: element('confirm'),
-  openOnNow: element('setting-open-on-now'), keysSetting: element('setting-keys'),
+  openOnNow: element('setting-open-on-now'), keysSetting: element('setting-keys'), mirror: element('mirror'),
+  mirrorText: element('mirror-text'),
 };
 const Y_KEY = 89;
 const N_KEY = 78;
 const SPACE = 32;
+const EVENT_LEAD_MS = 5 * 60000;  // an event is shown from five minutes before
+const EVENT_STEP_SECONDS = '10';  // at ten seconds a frame: the five minutes in half a second
 
 const view = createScreenView(ui.canvas);
 let run = null;        // the program's current run: {host, text, state, answered}
 let runs = 0;
 let runFiles = null;   // the files the current run started with
+let filesOfRun = null; // the same, as a promise from the run's start
+let mirrored = false;  // the current run shows the mirrored view (--mirror)
+let shownEvent = null; // the event "Now" answers the dialogue for, or null for now
 let offlineKept = false;
 
 const setStatus = (text) => { ui.status.textContent = text; };
@@ -68,6 +77,7 @@ function startRun(files) {
   run = current;
   ++runs;
   runFiles = null;
+  filesOfRun = Promise.resolve(files);
   current.host = createHost({
     testMode,
     fixedNow: testMode ? params.get('now') ?? '' : '',
@@ -79,6 +89,7 @@ function startRun(files) {
   });
   const module = {
     galilean: current.host,
+    arguments: mirrored ? ['--mirror'] : [],
     print: showMessage,     // the Julian Day path's rows
     printErr: showMessage,  // "File not found: ...", "Input past end of file: ..."
     preRun: [() => {
@@ -194,18 +205,26 @@ const now = createNowDriver({
   pushLine: (codes) => run.host.pushLine(codes),
   restart,
   orientationKey: () => (readSetting('southUp', false) ? Y_KEY : N_KEY),
-  done(julianDay) {
+  done(julianDay, lines) {
     const instant = instantOfJulianDay(julianDay);
-    ui.nowText.textContent = Number.isNaN(instant.getTime()) ? 'Now, one minute a frame.'
-      : `Now: ${universalText(instant)} (${localText(instant)}), one minute a frame.`;
+    const known = !Number.isNaN(instant.getTime());
+    if (lines === NOW) {
+      ui.nowText.textContent = known ? `Now: ${universalText(instant)} (${localText(instant)}), one minute a frame.`
+        : 'Now, one minute a frame.';
+    } else {
+      ui.nowText.textContent = `${shownEvent.phrase}, at ${localText(shownEvent.instant)}: from ` +
+        `${known ? `${universalText(instant)} (${localText(instant)})` : 'five minutes before'}, ten seconds a frame.`;
+    }
     ui.nowText.hidden = false;
   },
   failed() { ui.hint.textContent = 'Now could not reach the animation: answer the program with its keys.'; },
 });
 
-function showNow() {
+// The animation at now, or with an event of the panel from a few minutes before it.
+function showNow(event = null) {
   ui.nowText.hidden = true;
-  now.start();
+  shownEvent = event;
+  now.start(event === null ? NOW : dialogueLines(new Date(event.instant.getTime() - EVENT_LEAD_MS), EVENT_STEP_SECONDS));
   // A program that waits for the page gives no turn until it gets something.
   if (run.host.hasEnded || run.host.blocked) now.turn(run.state, run.text, run.host.queued());
 }
@@ -256,6 +275,21 @@ ui.keysSetting.addEventListener('change', () => {
 });
 ui.openOnNow.addEventListener('change', () => writeSetting('openOnNow', ui.openOnNow.checked));
 
+// The mirrored view is the program's --mirror: a change starts it again, and
+// what "Now" or an event had shown is shown again.
+function setMirrored(on) {
+  mirrored = on;
+  ui.mirror.checked = on;
+  ui.mirrorText.hidden = !on;
+}
+ui.mirror.addEventListener('change', () => {
+  setMirrored(ui.mirror.checked);
+  writeSetting('mirror', mirrored);
+  const again = now.active || ui.nowText.hidden === false;
+  restart();
+  if (again) showNow(shownEvent);
+});
+
 function toggleFullScreen() {
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   else document.documentElement.requestFullscreen?.().catch(() => {});
@@ -263,7 +297,16 @@ function toggleFullScreen() {
 
 // --- buttons and dialogs ------------------------------------------------------------------
 const files = createFilesDialog(element('files'), ui.confirm, startRun);
-element('now').addEventListener('click', showNow);
+const events = createEventsPanel(element('events'), {
+  async grsText() { return (await filesOfRun).find(([name]) => name === 'GRS.TXT')?.[1] ?? null; },
+  now: () => (testMode && params.get('now') ? instantOfClockText(params.get('now')) : new Date()),
+  showEvent(event) {
+    element('events').close();
+    showNow(event);
+  },
+});
+element('now').addEventListener('click', () => showNow());
+element('events-open').addEventListener('click', () => events.open());
 element('help-open').addEventListener('click', () => ui.help.showModal());
 element('files-open').addEventListener('click', () => files.open());
 element('fullscreen').addEventListener('click', toggleFullScreen);
@@ -286,7 +329,9 @@ ui.keysSetting.checked = readSetting('keys', false);
 ui.openOnNow.checked = readSetting('openOnNow', true);
 showKeys();
 setNight(readSetting('night', false));
-hooks?.then((loaded) => loaded?.installTestHooks({ host: () => run.host, runs: () => runs, screenState: () => run.state }));
+setMirrored(readSetting('mirror', false));
+hooks?.then((loaded) => loaded?.installTestHooks({ host: () => run.host, runs: () => runs, screenState: () => run.state,
+  text: () => run.text }));
 
 firstFiles.then((kept) => files.fill(kept));
 startRun(firstFiles);

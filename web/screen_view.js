@@ -27,8 +27,10 @@ export function createScreenView(canvas) {
     dayWords = new Uint32Array(memory, at, SCREEN_WIDTH * SCREEN_HEIGHT);
   }
 
-  // Rows firstRow up to endRow (not included) onto the canvas.
-  function present(firstRow, endRow) {
+  // Rows firstRow up to endRow (not included), columns firstColumn up to
+  // endColumn, onto the canvas: the smaller the part, the less the browser
+  // copies and composes again.
+  function present(firstRow, endRow, firstColumn = 0, endColumn = SCREEN_WIDTH) {
     let image = dayImage;
     if (night) {
       let last = -1;
@@ -43,13 +45,13 @@ export function createScreenView(canvas) {
       }
       image = nightImage;
     }
-    context.putImageData(image, 0, 0, 0, firstRow, SCREEN_WIDTH, endRow - firstRow);
+    context.putImageData(image, 0, 0, firstColumn, firstRow, endColumn - firstColumn, endRow - firstRow);
   }
 
   return {
-    putRows(heap, at, firstRow, endRow) {
+    putRows(heap, at, firstRow, endRow, firstColumn, endColumn) {
       attach(heap, at);
-      present(firstRow, endRow);
+      present(firstRow, endRow, firstColumn, endColumn);
     },
     // Night mode on or off: the whole picture is shown again in its colours.
     setNight(on) {

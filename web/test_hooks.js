@@ -1,7 +1,8 @@
 // The browser tests' view into the page (tests/web/): only in test builds
 // of the site (cmake -DGALILEAN_WEB_TESTS=ON), loaded with ?test or ?hooks.
 // galileanTest.frames(n) lets n polls find nothing (test mode), state()
-// tells what the program's run is doing, screen() what it waits for.
+// tells what the program's run is doing, screen() what it waits for, row(n)
+// the text of the screen's row n.
 
 export function installTestHooks(page) {
   window.galileanTest = {
@@ -15,5 +16,6 @@ export function installTestHooks(page) {
       };
     },
     screen() { return page.screenState(); },
+    row(n) { return page.text()?.row(n) ?? ''; },
   };
 }

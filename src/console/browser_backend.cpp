@@ -32,6 +32,7 @@
 #include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_backend.h"
+#include "console/console_harness.h"
 
 namespace galilean::backend {
 namespace {
@@ -44,14 +45,14 @@ struct BrowserState {
   std::array<std::uint32_t, 16> palette{};                           // colour number to RGBA bytes
 };
 
-BrowserState b;  // static storage: nothing of it is allocated while the program runs
+BrowserState page;  // static storage: nothing of it is allocated while the program runs
 
 }  // namespace
 }  // namespace galilean::backend
 
 // The page's side (web/host.js). Each returns at once except waitTurn.
-EM_JS(void, galileanPutRows, (const void* rgba, int firstRow, int lastRow), {
-  Module.galilean.putRows(HEAPU8, rgba, firstRow, lastRow);
+EM_JS(void, galileanPutRows, (const void* rgba, int firstRow, int endRow, int firstColumn, int endColumn), {
+  Module.galilean.putRows(HEAPU8, rgba, firstRow, endRow, firstColumn, endColumn);
 });
 EM_JS(int, galileanTakeKey, (int waiting, int buffered), {
   return Module.galilean.takeKey(waiting != 0, buffered);
@@ -75,11 +76,18 @@ namespace galilean::backend {
 namespace {
 
 // Rows that differ from what was last shown go through the palette and onto
-// the canvas, in runs of adjacent rows.
+// the canvas, in runs of adjacent rows, each only from its leftmost to its
+// rightmost change. Only the rows the program drew on since the last picture
+// are compared: a plain frame of the animation draws on a few dozen of the
+// 480, and changes a few figures of row 2 and the dots.
 void present() {
-  updateChangedRows(surface().pixels, b.shown, b.rgba, b.palette, b.repaintAll,
-                    [](int first, int end) { galileanPutRows(b.rgba.data(), first, end); });
-  b.repaintAll = false;
+  const RowFlags drawn = surface().drawnRows;
+  forgetDrawnRows();
+  updateChangedRows(surface().pixels, page.shown, page.rgba, page.palette, drawn, page.repaintAll,
+                    [](const ChangedRows& rows) {
+                      galileanPutRows(page.rgba.data(), rows.first, rows.end, rows.firstColumn, rows.endColumn);
+                    });
+  page.repaintAll = false;
 }
 
 // Keystrokes from the page: a character code 0-255, or 256 + the scan code
@@ -101,19 +109,19 @@ void takeKeys(bool waiting) {
 }  // namespace
 
 void open() {
-  if (b.opened) return;
-  b.opened = true;
+  if (page.opened) return;
+  page.opened = true;
   std::array<char, 64> now{};
   UtcInstant fixed;
   if (galileanFixedNow(now.data(), static_cast<int>(now.size())) != 0 && parseUtcInstant(now.data(), fixed)) {
     fixUtc(fixed);
   }
-  for (std::size_t i = 0; i < b.palette.size(); ++i) {
+  for (std::size_t i = 0; i < page.palette.size(); ++i) {
     const std::uint32_t rgb = kVgaPalette[i];
     // Canvas pixels are bytes R, G, B, A in memory: little-endian words.
-    b.palette[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    page.palette[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
-  b.repaintAll = true;
+  page.repaintAll = true;
   const Surface& shown = surface();
   galileanShowText(shown.cells.data(), &shown.cursorRow, &shown.cursorColumn);
 }
@@ -135,10 +143,10 @@ void wait() {
 }
 
 // resetConsole: the next picture is sent whole.
-void reset() { b.repaintAll = true; }
+void reset() { page.repaintAll = true; }
 
 void close() {
-  if (b.opened) present();  // the last picture stays on the page
+  if (page.opened) present();  // the last picture stays on the page
   galileanEnded(exitStatus());
 }
 

@@ -98,21 +98,22 @@ void findChangedRows(const ColourNumbers& source, ColourNumbers& shown, const Ro
   }
 }
 
-// updateChangedRows: findChangedRows, with each run's whole rows also
-// converted through `palette` (colour number to the backend's pixel) into
-// `picture`, then run(firstRow, endRow) with endRow one past the run's last row.
+// updateChangedRows: findChangedRows (comparing only the `candidates`), with
+// each run's whole rows also converted through `palette` (colour number to the
+// backend's pixel) into `picture`, then run(ChangedRows).
 //
 // Rows outside the runs are left as they are, so `picture` always shows what
 // `shown` holds once a first call with `everything` has filled both.
 template <class Run>
 void updateChangedRows(const ColourNumbers& source, ColourNumbers& shown, PicturePixels& picture,
-                       const std::array<std::uint32_t, 16>& palette, bool everything, Run&& run) {
-  findChangedRows(source, shown, kEveryRow, everything, [&](const ChangedRows& rows) {
+                       const std::array<std::uint32_t, 16>& palette, const RowFlags& candidates, bool everything,
+                       Run&& run) {
+  findChangedRows(source, shown, candidates, everything, [&](const ChangedRows& rows) {
     const std::size_t to = static_cast<std::size_t>(rows.end) * kScreenWidth;
     for (std::size_t i = static_cast<std::size_t>(rows.first) * kScreenWidth; i < to; ++i) {
       picture[i] = palette[source[i] & 15];
     }
-    run(rows.first, rows.end);
+    run(rows);
   });
 }
 

@@ -15,6 +15,7 @@ const { serveSite } = require('./site_server');
 const ROOT = path.resolve(__dirname, '..', '..');
 const SITE = path.resolve(process.env.GALILEAN_SITE || path.join(ROOT, 'build-web', 'site'));
 const HEADLESS = path.resolve(process.env.GALILEAN_HEADLESS || path.join(ROOT, 'build', 'tools', 'headless', 'galilean-headless'));
+const EVENTS = path.resolve(process.env.GALILEAN_EVENTS || path.join(ROOT, 'build', 'tools', 'events', 'galilean-events'));
 const SAMPLE = path.join(ROOT, 'sample');
 // The clock both programs read for the dialogue's "now" (an empty date or time line).
 const TEST_NOW = '3,20,2026,18.301507';
@@ -153,11 +154,12 @@ function folderWith(name, text) {
 }
 
 // galilean-headless on the same steps, in the folder of configuration
-// files; gives the pictures by name, as RGBA bytes.
-function headlessPictures(steps, folder = SAMPLE) {
+// files, with further options (--mirror); gives the pictures by name, as
+// RGBA bytes.
+function headlessPictures(steps, folder = SAMPLE, options = []) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'galilean-headless-'));
   try {
-    execFileSync(HEADLESS, ['--now', TEST_NOW, '--dir', folder, '-'], { cwd: out, input: scriptOf(steps) });
+    execFileSync(HEADLESS, ['--now', TEST_NOW, '--dir', folder, ...options, '-'], { cwd: out, input: scriptOf(steps) });
     const pictures = {};
     for (const step of steps) {
       if (step.png) pictures[step.png] = PNG.sync.read(fs.readFileSync(path.join(out, step.png))).data;
@@ -218,8 +220,8 @@ function expectSamePicture(assert, got, want, label, script) {
 }
 
 // Runs the steps in the page and compares every png step with the headless picture.
-async function expectSameSession(assert, tab, steps, folder = SAMPLE) {
-  const want = headlessPictures(steps, folder);
+async function expectSameSession(assert, tab, steps, folder = SAMPLE, options = []) {
+  const want = headlessPictures(steps, folder, options);
   let compared = 0;
   for (const step of steps) {
     if (step.png) {
@@ -235,7 +237,7 @@ async function expectSameSession(assert, tab, steps, folder = SAMPLE) {
 }
 
 module.exports = {
-  TEST_NOW, SAMPLE, SITE, HEADLESS, NAMED_KEYS, VIEWPORTS, scriptToken, startBrowser, openPage, newRun, runsOf,
+  TEST_NOW, SAMPLE, SITE, HEADLESS, EVENTS, NAMED_KEYS, VIEWPORTS, scriptToken, startBrowser, openPage, newRun, runsOf,
   screenKind, waitForScreen, showPageKeys, settle, pressKey, runStep,
   folderWith, headlessPictures, canvasPixels, pictureDifference, expectSamePicture, expectSameSession, scriptOf,
 };

@@ -1,7 +1,8 @@
 // The web edition's figures, measured in headless Chromium on a test build
 // of the site (reported, not tested):
 // - the page's weight: every file a first visit fetches, as served and
-//   gzip-compressed (zlib at level 9, as `gzip -9`);
+//   gzip-compressed (zlib at level 9, as `gzip -9`), and with the almanac's
+//   module too, which the page fetches when the events panel first opens;
 // - the time from navigation to the first dialogue row on the canvas, in 7
 //   fresh browser contexts, and again with the processor slowed 4 times (as
 //   on a phone: CDP's CPU throttling);
@@ -34,15 +35,26 @@ async function pageWeight(session) {
   await page.goto(session.url + '?start=dialogue');
   await page.waitForFunction(() => document.getElementById('hint').textContent.startsWith('The program asks'));
   await new Promise((resolve) => setTimeout(resolve, 500));
-  let plain = 0;
-  let gzip = 0;
-  for (const body of bodies.values()) {
-    const bytes = await body;
-    plain += bytes.length;
-    gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+  const weigh = async () => {
+    let plain = 0;
+    let gzip = 0;
+    for (const body of bodies.values()) {
+      const bytes = await body;
+      plain += bytes.length;
+      gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+    }
+    return { files: bodies.size, plain, gzip };
+  };
+  const first = await weigh();
+  let withAlmanac = null;
+  if (await page.$('#events-open') !== null) {  // a site of before the almanac has none
+    await page.evaluate(() => document.getElementById('help').close());  // open on a first visit
+    await page.click('#events-open');
+    await page.waitForFunction(() => / events in /.test(document.getElementById('events-status').textContent));
+    withAlmanac = await weigh();
   }
   await context.close();
-  return { files: bodies.size, plain, gzip };
+  return { first, withAlmanac };
 }
 
 // Navigation to the first dialogue row: the first wait for a key comes
@@ -102,8 +114,10 @@ async function main() {
   const session = await web.startBrowser();
   try {
     const weight = await pageWeight(session);
-    console.log(`page weight, first visit: ${weight.files} files, ${kib(weight.plain)} as served, ` +
-      `${kib(weight.gzip)} gzip-compressed`);
+    for (const [what, w] of [['first visit', weight.first], ['with the almanac', weight.withAlmanac ?? weight.first]]) {
+      console.log(`page weight, ${what}: ${w.files} files, ${kib(w.plain)} as served, ` +
+        `${kib(w.gzip)} (${(w.gzip / 1000).toFixed(1)} KB) gzip-compressed`);
+    }
     for (const slowdown of [1, 4]) {
       const starts = await firstRow(session, slowdown);
       console.log(`navigation to the first dialogue row${slowdown > 1 ? `, processor slowed ${slowdown}x` : ''}: ` +

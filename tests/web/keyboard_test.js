@@ -18,7 +18,7 @@ after(async () => { await session.close(); });
 const log = (tab) => tab.page.evaluate(() => galileanTest.host.log);
 const focused = (tab) => tab.page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
 const START = [{ key: ['D'] }, { type: '12,16,1992' }, { type: '0' }, { type: '3600' }, { key: ['n'] }];
-const HEADER = ['now', 'night', 'read-rows', 'help-open', 'files-open', 'fullscreen', 'restart'];
+const HEADER = ['now', 'events-open', 'night', 'read-rows', 'help-open', 'files-open', 'fullscreen', 'restart'];
 
 // The ids (or words) of the controls Tab visits from a control, count times.
 async function tabOrder(tab, from, count, shift = false) {
@@ -37,10 +37,12 @@ test('keyboard: Tab order, and keys reach the program only from its screen', asy
   const tab = await web.openPage(session, undefined, null, web.VIEWPORTS.desktop);
   await web.settle(tab);
   assert.equal(await focused(tab), 'screen', 'the screen has the focus on load');
-  assert.deepEqual(await tabOrder(tab, '#now', 7), [...HEADER.slice(1), 'screen'], 'without the keys on the page');
-  assert.deepEqual(await tabOrder(tab, '#screen', 7, true), [...HEADER].reverse(), 'Shift+Tab');
+  assert.deepEqual(await tabOrder(tab, '#now', HEADER.length), [...HEADER.slice(1), 'screen'],
+    'without the keys on the page');
+  assert.deepEqual(await tabOrder(tab, '#screen', HEADER.length, true), [...HEADER].reverse(), 'Shift+Tab');
   await web.showPageKeys(tab);
-  assert.deepEqual(await tabOrder(tab, '#now', 10), [...HEADER.slice(1), 'screen', 'Date D', 'Julian Day J', 'Quit Q'],
+  assert.deepEqual(await tabOrder(tab, '#now', HEADER.length + 3),
+    [...HEADER.slice(1), 'screen', 'Date D', 'Julian Day J', 'Quit Q'],
     'with them');
   assert.deepEqual(await log(tab), [], 'no key reached the program');
   // Typed on a page button, a letter goes nowhere; on the screen, to the program.

@@ -1,5 +1,5 @@
-// Offline and installable: after a first visit the page starts, animates
-// and reloads with the server gone; a changed site is taken on the next
+// Offline and installable: after a first visit the page starts, animates,
+// reloads and lists the events with the server gone; a changed site is taken on the next
 // visit with a network; the manifest and its icons make the page
 // installable, and no request fails (no favicon error). Opened from a file
 // the page says it must be served; and it puts nothing on the window.
@@ -29,7 +29,8 @@ async function untilKept(tab) {
     const names = await caches.keys();
     if (names.length !== 1) return false;
     const kept = (await (await caches.open(names[0])).keys()).map((request) => new URL(request.url).pathname);
-    return ['/', '/galilean.wasm', '/galilean.js', '/main.js', '/sample/GRS.TXT', '/icons/icon-192.png']
+    return ['/', '/galilean.wasm', '/galilean.js', '/main.js', '/sample/GRS.TXT', '/icons/icon-192.png',
+      '/almanac.js', '/almanac.wasm']
       .every((file) => kept.includes(file));
   }, { polling: 100, timeout: 15000 });
 }
@@ -64,6 +65,10 @@ test('offline: after a first visit the page starts, animates and reloads with no
     await later.goto(session.url + '?hooks');
     await later.waitForFunction(() => window.galileanTest !== undefined);
     await expectAnimating({ page: later }, 'a new visit');
+    // The events panel's almanac, never opened online, lists with no server too.
+    await later.click('#events-open');
+    await later.waitForFunction(() => /^\d+ events in the next 24 hours/.test(
+      document.getElementById('events-status').textContent), { timeout: 15000 });
     assert.deepEqual(tab.errors, []);
     await tab.context.close();
   });

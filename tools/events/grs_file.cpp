@@ -23,9 +23,13 @@ Parsed<RedSpot> readRedSpot() {
   std::string text;
   std::optional<TextFieldReader> reader = readTextFile(kFileName, text);
   if (!reader) return refused("");  // the console has said why
+  return readRedSpotFields(*reader);
+}
+
+Parsed<RedSpot> readRedSpotFields(TextFieldReader reader) {
   std::vector<std::string> fields;
   std::string field;
-  while (fields.size() < kFields && readField(*reader, field)) fields.push_back(field);
+  while (fields.size() < kFields && readField(reader, field)) fields.push_back(field);
   if (fields.empty()) {
     fatalFileError("Input past end of file", kFileName);
     return refused("");

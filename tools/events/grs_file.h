@@ -3,6 +3,7 @@
 #pragma once
 
 #include "almanac/red_spot.h"
+#include "console/text_files.h"
 #include "parsed.h"
 
 namespace galilean::events {
@@ -24,5 +25,9 @@ namespace galilean::events {
 // date of the program's calendar; anything after them is ignored. A bad one
 // is refused, the problem naming it. Without them the spot stands still.
 [[nodiscard]] Parsed<RedSpot> readRedSpot();
+
+// readRedSpotFields: the same from the fields of GRS.TXT's text as read
+// (the web edition's almanac, which has the page's text and no files).
+[[nodiscard]] Parsed<RedSpot> readRedSpotFields(TextFieldReader reader);
 
 }  // namespace galilean::events

@@ -26,10 +26,10 @@ ZoneOffset zoneOffsetAt(double seconds) {
     return true;
   }();
   (void)zoneRead;
-  const double unix = seconds + kUnixSecondsAt2000;
+  const double unixSeconds = seconds + kUnixSecondsAt2000;
   std::tm parts{};
-  if (!(std::fabs(unix) < 1e15)) return ZoneOffset{0, "UT"};
-  const auto instant = static_cast<std::time_t>(unix);
+  if (!(std::fabs(unixSeconds) < 1e15)) return ZoneOffset{0, "UT"};
+  const auto instant = static_cast<std::time_t>(unixSeconds);
   if (localtime_r(&instant, &parts) == nullptr || !(std::fabs(static_cast<double>(parts.tm_gmtoff)) < kLongestOffset))
     return ZoneOffset{0, "UT"};
   return ZoneOffset{static_cast<int>(parts.tm_gmtoff), parts.tm_zone != nullptr ? parts.tm_zone : ""};

@@ -10,18 +10,13 @@
 #include <span>
 #include <string>
 
-#include "almanac/almanac.h"
-#include "almanac/design_theory.h"
-#include "almanac/modern_theory.h"
-#include "calendar/julian_day.h"
-#include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "event_writers.h"
 #include "events_options.h"
 #include "field_texts.h"
 #include "grs_file.h"
+#include "table_events.h"
 #include "table_output.h"
-#include "table_span.h"
 
 namespace {
 
@@ -38,15 +33,6 @@ int writeOut(const std::string& text, const char* what) {
   if (outcome.written) return 0;
   std::fprintf(stderr, "galilean-events: cannot write %s: %s\n", what, std::strerror(outcome.error));
   return 2;
-}
-
-// The computer's clock, as the start dialogue reads it for "now": today's
-// date and the time as a typed clock number, through the program's own
-// conversion.
-double nowCenturies() {
-  const galilean::UtcInstant now = galilean::currentUtc();
-  const double clock = galilean::events::numberValue(galilean::clockNumberText(now)).value_or(0);
-  return galilean::calendarToJulian(now.month, now.day, now.year, clock).startCenturies;
 }
 
 }  // namespace
@@ -72,25 +58,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const events::Parsed<events::TableSpan> span = events::planSpan(options, *spot.value, nowCenturies());
-  if (!span.value) return usageError(span.problem);
-  const AlmanacRequest request = events::almanacRequest(options, *span.value);
-  Almanac almanac = options.theory == events::TableTheory::Modern
-                        ? buildAlmanac(ModernTheory(request.from, request.to), request)
-                        : buildAlmanac(DesignTheory{}, request);
-  events::keepListable(almanac);
-
-  std::vector<events::MutualRow> mutual =
-      options.mutual ? events::findMutualRows(span.value->from, span.value->to, options.moons, span.value->haveSite,
-                                              span.value->site, options.theory)
-                     : std::vector<events::MutualRow>{};
-  events::keepListable(mutual);
+  const events::Parsed<events::TableEvents> found = events::findTableEvents(options, *spot.value, events::nowCenturies());
+  if (!found.value) return usageError(found.problem);
+  const events::TableEvents& e = *found.value;
 
   std::string table;
   switch (options.format) {
-    case events::Format::Text: table = events::textTable(almanac, mutual, *span.value); break;
-    case events::Format::Csv: table = events::csvTable(almanac, mutual, *span.value); break;
-    case events::Format::Ics: table = events::icsCalendar(almanac, mutual, *span.value); break;
+    case events::Format::Text: table = events::textTable(e.almanac, e.mutual, e.span); break;
+    case events::Format::Csv: table = events::csvTable(e.almanac, e.mutual, e.span); break;
+    case events::Format::Ics: table = events::icsCalendar(e.almanac, e.mutual, e.span); break;
   }
   return writeOut(table, "the table");
 }
