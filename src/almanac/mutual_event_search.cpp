@@ -7,6 +7,7 @@
 #include "modern_ephemeris/constants.h"
 #include "modern_ephemeris/mutual_photometry.h"
 #include "modern_ephemeris/phenomena_geometry.h"
+#include "modern_ephemeris/vector3.h"
 
 namespace galilean {
 
@@ -48,10 +49,7 @@ PairSample pairSample(const MoonsAndViewers& m, const Vec3& viewer, int i, int j
 
 // The cubic Hermite model of the offset between two samples h days apart, at s in [0, 1].
 Vec3 cubicOffset(const PairSample& a, const PairSample& b, double h, double s) {
-  const double s2 = s * s;
-  const double s3 = s2 * s;
-  return (2 * s3 - 3 * s2 + 1) * a.offset + ((s3 - 2 * s2 + s) * h) * a.rate + (-2 * s3 + 3 * s2) * b.offset +
-         ((s3 - s2) * h) * b.rate;
+  return modern::hermitePoint(a.offset, a.rate, b.offset, b.rate, h, s);
 }
 
 // The farthest the offset may come from the line while a contact is possible.

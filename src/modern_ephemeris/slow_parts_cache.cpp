@@ -21,15 +21,10 @@ const SlowParts& node(SlowPartsCache& cache, std::int64_t index) {
 // at s = (t - t0) / h in [0, 1]: the position and its derivative.
 State hermite(const State& a, const State& b, double s, double h) {
   const double s2 = s * s;
-  const double s3 = s2 * s;
-  const double h00 = 2.0 * s3 - 3.0 * s2 + 1.0;
-  const double h10 = s3 - 2.0 * s2 + s;
-  const double h01 = -2.0 * s3 + 3.0 * s2;
-  const double h11 = s3 - s2;
   const double d00 = 6.0 * s2 - 6.0 * s;
   const double d10 = 3.0 * s2 - 4.0 * s + 1.0;
   const double d11 = 3.0 * s2 - 2.0 * s;
-  const Vec3 position = h00 * a.position + (h10 * h) * a.velocity + h01 * b.position + (h11 * h) * b.velocity;
+  const Vec3 position = hermitePoint(a.position, a.velocity, b.position, b.velocity, h, s);
   const Vec3 velocity =
       (d00 / h) * a.position + d10 * a.velocity + (-d00 / h) * b.position + d11 * b.velocity;
   return {position, velocity};

@@ -43,4 +43,16 @@ struct State {
 // against the orbit (light times of seconds for a moon's offset).
 inline Vec3 extrapolate(const State& s, double dt) { return s.position + dt * s.velocity; }
 
+// The cubic Hermite curve from p0 (its rate v0) to p1 (rate v1), the two h
+// apart in the rates' unit of time: its point at s = (t - t0) / h in [0, 1].
+inline Vec3 hermitePoint(const Vec3& p0, const Vec3& v0, const Vec3& p1, const Vec3& v1, double h, double s) {
+  const double s2 = s * s;
+  const double s3 = s2 * s;
+  const double h00 = 2.0 * s3 - 3.0 * s2 + 1.0;
+  const double h10 = s3 - 2.0 * s2 + s;
+  const double h01 = -2.0 * s3 + 3.0 * s2;
+  const double h11 = s3 - s2;
+  return h00 * p0 + (h10 * h) * v0 + h01 * p1 + (h11 * h) * v1;
+}
+
 }  // namespace galilean::modern
