@@ -17,9 +17,11 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "console/blanks.h"
 #include "console/double_charconv.h"
 
 namespace galilean {
@@ -113,6 +115,19 @@ inline DecimalScan scanDecimalNumber(std::string_view text) {
   }
   scan.value = value;
   return scan;
+}
+
+// numberValue: the value of a field that is one decimal number and nothing
+// else, blanks (spaces, tabs) around it allowed, as a typed line's fields
+// and galilean-events' options are read; nothing for an empty field, one
+// with anything besides its number, or a number beyond the range of a
+// double (1e400).
+[[nodiscard]] inline std::optional<double> numberValue(std::string_view field) {
+  const std::string_view number = trimBlanks(field);
+  if (number.empty()) return std::nullopt;
+  const DecimalScan scan = scanDecimalNumber(number);
+  if (scan.length != number.size() || scan.overflow) return std::nullopt;
+  return scan.value;
 }
 
 }  // namespace galilean

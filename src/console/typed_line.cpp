@@ -16,10 +16,10 @@
 #include "console/typed_line.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "console/blanks.h"
 #include "console/decimal_number.h"
 
 namespace galilean {
@@ -27,11 +27,9 @@ namespace {
 
 // The value of one field, or false when the field is not a number in range.
 bool fieldValue(std::string_view field, double& value) {
-  const std::string_view number = trimBlanks(field);
-  if (number.empty()) return false;
-  const DecimalScan scan = scanDecimalNumber(number);
-  if (scan.length != number.size() || scan.overflow) return false;
-  value = scan.value;
+  const std::optional<double> number = numberValue(field);
+  if (!number) return false;
+  value = *number;
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include "calendar/julian_day.h"
 #include "calendar/month_lengths.h"
 #include "console/blanks.h"
-#include "console/decimal_number.h"
 #include "console/message_text.h"
 
 namespace galilean::events {
@@ -57,14 +56,6 @@ std::vector<std::string_view> splitCommas(std::string_view text) {
     if (comma == std::string_view::npos) return fields;
     text.remove_prefix(comma + 1);
   }
-}
-
-std::optional<double> numberValue(std::string_view field) {
-  const std::string_view number = trimBlanks(field);
-  if (number.empty()) return std::nullopt;
-  const DecimalScan scan = scanDecimalNumber(number);
-  if (scan.length != number.size() || scan.overflow) return std::nullopt;
-  return scan.value;
 }
 
 std::string lowered(std::string_view text) {

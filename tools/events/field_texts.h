@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/decimal_number.h"  // numberValue, the rule for a field that is a number
 #include "parsed.h"
 
 namespace galilean::events {
@@ -17,13 +18,6 @@ namespace galilean::events {
 // splitCommas: the fields of `text` between its commas, as they stand: ",,"
 // holds an empty field, and "" is one empty field.
 [[nodiscard]] std::vector<std::string_view> splitCommas(std::string_view text);
-
-// numberValue: the value of a field that is one decimal number, blanks
-// around it allowed: an optional sign, digits with an optional point, an
-// optional exponent (scanDecimalNumber). Nothing else is a number: no
-// hexadecimal, "inf" or "nan", nothing after it, nothing beyond the range
-// of a double.
-[[nodiscard]] std::optional<double> numberValue(std::string_view field);
 
 // lowered: the text with its ASCII letters in lower case, so that every
 // word the options take may be given in either case.

@@ -51,11 +51,7 @@ std::string edgeNote(const AlmanacEvent& event, const TableSpan& span) {
   const ShownTime time = shownTime(event.centuries, span, Calendar::ProlepticGregorian);
   std::string note = std::string(event.edge == Edge::Begins ? "Begins " : event.edge == Edge::Ends ? "Ends " : "At ") +
                      clockText(time.clock) + " " + time.zone.abbreviation;
-  if (span.haveSite) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, ", Jupiter's altitude %.1f degrees", event.sky.jupiterAltitude * constants::kRadToDeg);
-    note += buffer;
-  }
+  if (span.haveSite) note += ", Jupiter's altitude " + degreesText(event.sky.jupiterAltitude, "%.1f") + " degrees";
   const std::string reason = hiddenReason(event, span);
   note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
   return note;
@@ -99,9 +95,7 @@ std::string mutualNote(const MutualRow& row, const TableSpan& span) {
     note += at(e.penumbraEnds / days);
   }
   if (span.haveSite) {
-    std::snprintf(text, sizeof text, ", Jupiter's altitude %.1f degrees at the maximum",
-                  row.sky.jupiterAltitude * constants::kRadToDeg);
-    note += text;
+    note += ", Jupiter's altitude " + degreesText(row.sky.jupiterAltitude, "%.1f") + " degrees at the maximum";
   }
   const std::string reason = mutualHiddenReason(row, span);
   note += reason.empty() ? ", observable." : ", not observable: " + reason + ".";
