@@ -102,6 +102,10 @@ TEST(SessionsBadInput, BadCommandLines) {
        "galilean-headless: --now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)\n"},
       {"now-bad-clock", "--now=1,1,2000,12 -",
        "galilean-headless: --now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)\n"},
+      {"theory-unknown", "--theory sky -", "galilean-headless: --theory \"sky\" is not a theory: give modern or design\n"},
+      {"theory-missing", "- --theory", "galilean-headless: --theory needs a theory: modern or design\n"},
+      {"theory-escaped", "--theory=\"$(printf '\\033[31m')\" -",
+       "galilean-headless: --theory \"\\x1B[31m\" is not a theory: give modern or design\n"},
   };
   for (const Case& c : cases) {
     const RunResult run = runHeadless(std::string("arguments-") + c.label, c.arguments, "key Q\n");

@@ -23,12 +23,6 @@ constexpr double kKmPerDiscUnit = modern::kKmPerAu * modern::kPi / 648000.0;  //
 constexpr double kMeanOppositionSun = 5.2026;
 constexpr double kMeanOppositionEarth = kMeanOppositionSun - 1.0;
 
-// Moon m's magnitude at unit distances from the Sun and the Earth: V0 less
-// 5 log10(5.2026 x 4.2026) = 6.699, so -1.68, -1.41, -2.09, -1.05.
-double unitDistanceMagnitude(int m) {
-  return modern::kMoonOppositionMagnitude[m] - 5.0 * std::log10(kMeanOppositionSun * kMeanOppositionEarth);
-}
-
 // A disc position in the picture's frame: x towards the celestial west (the
 // position's east negated), y north, z towards the viewer (behind negated).
 SkyOffsets offsetsOf(const DiscPosition& d) {
@@ -84,6 +78,10 @@ double ownLightLeft(modern::SlowPartsCache& cache, const modern::MoonPicture (&p
 }
 
 }  // namespace
+
+double unitDistanceMagnitude(int m) {
+  return modern::kMoonOppositionMagnitude[m] - 5.0 * std::log10(kMeanOppositionSun * kMeanOppositionEarth);
+}
 
 FrameSky modernSky(ModernSkyWork& work, double centuries, bool southUp) {
   const double utcDays = centuries * modern::kDaysPerCentury;

@@ -49,4 +49,9 @@ struct ModernSkyWork {
 //    J2000.0; lightTime the light time in centuries.
 FrameSky modernSky(ModernSkyWork& work, double centuries, bool southUp);
 
+// Moon m's magnitude at unit distances from the Sun and the Earth (note 6):
+// its mean opposition magnitude V0 less 5 log10(5.2026 x 4.2026), the
+// distance term at Jupiter's mean opposition, so -1.68, -1.41, -2.09, -1.05.
+double unitDistanceMagnitude(int m);
+
 }  // namespace galilean
