@@ -28,7 +28,8 @@ Step fullFrame(Program& program) {
   return Step::PlainFrame;
 }
 
-// A plain frame: one step on, the date of the frame, then the sky of the
+// A plain frame: one step on (in real time, the clock's instant at the pace
+// of the step), the date of the frame, then the sky of the
 // instant, the dots and row 2. In the program's own theory the sky is the
 // moons on the ephemeris of the last full-redraw frame, and their states only
 // from the fourth frame after a start date on, when frameCount has reached 2;
@@ -37,7 +38,8 @@ Step fullFrame(Program& program) {
 // what they show changes (a mutual event dims a moon as it is watched).
 Step plainFrame(Program& program, const ViewOptions& view) {
   ProgramState& state = program.state;
-  state.centuries = state.centuries + state.stepCenturies;
+  state.centuries = program.realTime.following ? realTimeInstant(program.realTime, state.stepCenturies)
+                                               : state.centuries + state.stepCenturies;
   state.julianDay = state.centuries * constants::kDaysPerCentury + constants::kJ2000;
   julianToCalendar(state);
   if (program.source.theory == Theory::Modern) {
