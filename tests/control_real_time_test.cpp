@@ -122,5 +122,27 @@ TEST_F(RealTimeRun, EscapeGivesTheDialogueAndItsStep) {
   EXPECT_EQ(textRow(2).substr(0, 17), " 12 / 16 / 1992  ");
 }
 
+// The polls say what they are for: frames that follow the clock, the pause
+// and the eyepiece menu, which wait for a key with nothing changing, and
+// after a new start date frames that step the sky.
+TEST_F(RealTimeRun, ThePollsSayWhatTheyAreFor) {
+  startAt(kClock);
+  std::vector<PollPurpose> purposes;
+  session.observe = [&](Session&, bool waiting) {
+    if (!waiting) purposes.push_back(pollPurpose());
+  };
+  session.frames(1).press("X").frames(2).press("Z").frames(1).press("E").frames(1).key(std::string(1, keys::kEscape));
+  session.frames(1).key(std::string(1, keys::kEscape)).startDate("12,16,1992", "0", "60").frames(1);
+  run();
+  using P = PollPurpose;
+  // A frame; X pauses (three polls find "", "" and the Z that resumes, which
+  // is dropped); a frame, E opens the menu (two polls: "" and Escape); two
+  // frames, Escape; the dialogue's frames.
+  const std::vector<P> want = {P::ClockFrames, P::ClockFrames,   P::Pause,        P::Pause,      P::Pause,
+                               P::ClockFrames, P::ClockFrames,   P::Pause,        P::Pause,      P::ClockFrames,
+                               P::ClockFrames, P::SteppedFrames, P::SteppedFrames};
+  EXPECT_EQ(purposes, want);
+}
+
 }  // namespace
 }  // namespace galilean

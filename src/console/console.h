@@ -95,6 +95,15 @@ struct PictureMarks {
 };
 void showPictureMarks(const PictureMarks& marks);
 
+// --- what the polls are for ----------------------------------------------------------
+// The program says what its polls of the keyboard are for, for a backend
+// that paces them or shows it: frames that step the sky by a fixed step each
+// (the display's rate is then the sky's pace, so every refresh counts),
+// frames that follow the clock (the sky is the clock's instant however often
+// a frame is drawn), or the pause (nothing changes until a key).
+enum class PollPurpose { SteppedFrames, ClockFrames, Pause };
+void setPollPurpose(PollPurpose purpose);
+
 // --- keyboard -----------------------------------------------------------------------
 // Returns the waiting keystroke, or an empty one at once when none waits.
 // Each call lets the backend show the frame and pace to the display.

@@ -59,12 +59,28 @@ namespace {
 
 // Any key without a command pauses the animation until the next keystroke,
 // which is dropped, not carried out.
-Step pause(ProgramState& state) {
+// What the animation's polls are for when it runs: frames that follow the
+// clock in real time, else frames that step the sky.
+PollPurpose framePurpose(const Program& program) {
+  return program.realTime.following ? PollPurpose::ClockFrames : PollPurpose::SteppedFrames;
+}
+
+Step pause(Program& program) {
+  ProgramState& state = program.state;
+  setPollPurpose(PollPurpose::Pause);
   do {
     if (programEnding()) return Step::End;
     state.keyText = pollKey();
   } while (state.keyText.empty());
+  setPollPurpose(framePurpose(program));
   return Step::ChooseFrame;
+}
+
+// The eyepiece menu stands the animation still while it waits for a key.
+void eyepieceKey(Program& program) {
+  setPollPurpose(PollPurpose::Pause);
+  eyepieceCommand(program.state, program.sky);
+  setPollPurpose(framePurpose(program));
 }
 
 void zoomTo(Program& program, double scale) {
@@ -86,7 +102,7 @@ Step pollCommands(Program& program) {
   switch (state.keyText.code()) {
     case 'M': case 'm': zoomTo(program, state.scale / 2); break;
     case 'Z': case 'z': zoomTo(program, state.scale * 2); break;
-    case 'E': case 'e': eyepieceCommand(state, program.sky); break;
+    case 'E': case 'e': eyepieceKey(program); break;
     case 'G': case 'g': toggleGrid(program); break;
     case keys::kEscape: return Step::StartDialogue;
     case 'R': case 'r': zoomTo(program, constants::kResetScale); break;
@@ -94,7 +110,7 @@ Step pollCommands(Program& program) {
     case 'T': case 't': state.trailsOn = !state.trailsOn; break;
     case 'F': case 'f': state.stepCenturies = 2 * state.stepCenturies; break;
     case 'S': case 's': state.stepCenturies = state.stepCenturies / 2; break;
-    default: return pause(state);
+    default: return pause(program);
   }
   return Step::ChooseFrame;
 }

@@ -9,6 +9,7 @@ Step runStep(Program& program, Step step, const ViewOptions& view) {
     case Step::StartDialogue:
       // A new start date leaves the clock: the dialogue's increment is a step a frame.
       program.realTime.following = false;
+      setPollPurpose(PollPurpose::SteppedFrames);
       return startDialogue(program.state);
     case Step::DirectStart: return directStart(program);
     case Step::FullFrame: return fullFrame(program);

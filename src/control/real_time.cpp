@@ -45,6 +45,7 @@ Step directStart(Program& program) {
   state.centuries = state.startCenturies;
   state.lastRedrawCenturies = state.startCenturies;
   if (start.realTime) followClockFrom(program.realTime, state.startCenturies, state.stepCenturies);
+  setPollPurpose(start.realTime ? PollPurpose::ClockFrames : PollPurpose::SteppedFrames);
   return Step::FullFrame;
 }
 
