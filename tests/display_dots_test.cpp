@@ -300,11 +300,12 @@ TEST_F(Dots, LaterDotSavesTheColourOfAnEarlierOne) {
 
 // Each frame hands the moons' dot pixels to the console, for an edition to
 // name over the picture: a hidden moon (parked) is not shown, and the marks
-// say which way the picture is turned.
+// say which way the picture is turned and which instant it shows.
 TEST_F(Dots, TheMarksFollowTheDotsAndTheView) {
   showMoon(0, 300, 200);
   showMoon(3, 500, 250);
   state.southUp = true;
+  state.centuries = 0.2698;
   resetDots(state);
   plotSatellites(state, sky, ViewOptions{true, false});
   const PictureMarks& marks = pictureMarks();
@@ -317,6 +318,7 @@ TEST_F(Dots, TheMarksFollowTheDotsAndTheView) {
   EXPECT_EQ(marks.moons[3].x, 332);
   EXPECT_TRUE(marks.southUp);
   EXPECT_TRUE(marks.mirrored);
+  EXPECT_EQ(marks.centuries, 0.2698) << "the instant of the frame";
   resetConsole();
   EXPECT_FALSE(pictureMarks().moons[0].shown) << "none after a reset";
 }

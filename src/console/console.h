@@ -81,7 +81,7 @@ void drawCircle(int x, int y, int radius, int colour);      // outline, square p
 // What an edition may name over the picture without touching its pixels (the
 // window with --labels, the web page): the pixel of each moon's dot in the
 // frame just drawn, Io to Callisto, or none while the moon is hidden or
-// outside the field, and which way the picture is turned. The program hands
+// outside the field, which way the picture is turned, and the instant drawn. The program hands
 // them over after each frame's dots; backends read them (console_harness.h).
 struct PictureMarks {
   struct Moon {
@@ -92,6 +92,7 @@ struct PictureMarks {
   Moon moons[4] = {};
   bool southUp = false;   // the south pole at the top: north at the bottom, east at the right
   bool mirrored = false;  // east and west exchanged, as through a star diagonal
+  double centuries = 0;   // the instant drawn (UT), Julian centuries from J2000.0
 };
 void showPictureMarks(const PictureMarks& marks);
 

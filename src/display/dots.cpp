@@ -43,7 +43,7 @@ void place(DotTrack& dot, ScreenPoint point) {
 double shownX(const ViewOptions& view, double x) { return view.mirrored ? -x : x; }
 
 // Each moon where its dot stands, unless the dot is parked on the corner
-// (hidden, or outside the field).
+// (hidden, or outside the field), and the frame's instant.
 PictureMarks marksOf(const ProgramState& state, const ViewOptions& view) {
   PictureMarks marks;
   for (int m = 0; m < 4; ++m) {
@@ -52,6 +52,7 @@ PictureMarks marksOf(const ProgramState& state, const ViewOptions& view) {
   }
   marks.southUp = state.southUp;
   marks.mirrored = view.mirrored;
+  marks.centuries = state.centuries;
   return marks;
 }
 
