@@ -6,8 +6,9 @@
 
 set(GALILEAN_SITE ${CMAKE_BINARY_DIR}/site)
 
-add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp)
-target_link_libraries(galilean-web PRIVATE galilean_control galilean_launch galilean_console galilean_version)
+add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp src/console/browser_site_sky.cpp)
+target_link_libraries(galilean-web PRIVATE galilean_control galilean_launch galilean_console galilean_version
+  galilean_almanac_modern)
 set_target_properties(galilean-web PROPERTIES
   OUTPUT_NAME galilean
   SUFFIX .js

@@ -22,7 +22,15 @@
 // in the module's memory, to see what the program waits for (the menu, a
 // typed line, the orientation question, the animation, the eyepiece menu)
 // and to offer the keys that fit; it reads, never writes, so the program
-// computes and draws exactly as in the other backends.
+// computes and draws exactly as in the other backends. In the same way it
+// reads the marks of the picture (each moon's dot, which way the picture is
+// turned, the instant drawn) and what the polls are for, which the backend
+// copies at each turn into a small table of numbers, to name the moons over
+// the canvas, write the instant shown and say when the program is paused.
+//
+// In the page's test mode the clock is fixed (the page's "now"), and a
+// frame of a 60 Hz display passes at every poll, as in galilean-headless,
+// so that a run in real time there draws the same frames as the runner's.
 #include <emscripten.h>
 
 #include <array>
@@ -37,12 +45,28 @@
 namespace galilean::backend {
 namespace {
 
+// The marks table the page reads (web/picture_marks.js), doubles:
+// for each moon m, 0 to 3, its dot's pixel x at 3m, y at 3m + 1 and 1 when
+// it is shown (else 0) at 3m + 2; then south up (1 or 0), mirrored (1 or 0),
+// the instant drawn in Julian centuries from J2000.0 (UT), and what the
+// polls are for (0 frames that step the sky, 1 frames that follow the
+// clock, 2 the pause or the eyepiece menu waiting for a key).
+constexpr std::size_t kMarksSouthUp = 12;
+constexpr std::size_t kMarksMirrored = 13;
+constexpr std::size_t kMarksCenturies = 14;
+constexpr std::size_t kMarksPurpose = 15;
+constexpr std::size_t kMarksSize = 16;
+
+// A frame of a 60 Hz display, for the test mode's fixed clock.
+constexpr double kSecondsPerPoll = 1.0 / 60;
+
 struct BrowserState {
   bool opened = false;
   bool repaintAll = true;
   ColourNumbers shown{};  // colour numbers last shown
   PicturePixels rgba{};   // the same as RGBA bytes
   std::array<std::uint32_t, 16> palette{};                           // colour number to RGBA bytes
+  std::array<double, kMarksSize> marks{};  // the marks table, as the page reads it
 };
 
 BrowserState page;  // static storage: nothing of it is allocated while the program runs
@@ -63,6 +87,8 @@ EM_JS(void, galileanEnded, (int status), { Module.galilean.ended(status); });
 EM_JS(void, galileanShowText, (const char* cells, const int* cursorRow, const int* cursorColumn), {
   Module.galilean.showText(HEAPU8, cells, cursorRow, cursorColumn);
 });
+// Where the marks table stands in the module's memory.
+EM_JS(void, galileanShowMarks, (const double* marks), { Module.galilean.showMarks(HEAPU8, marks); });
 // The page's fixed "now" (M,D,YYYY,HH.MMSS) into text, when it has one (tests).
 EM_JS(int, galileanFixedNow, (char* text, int size), {
   const now = Module.galilean.fixedNow;
@@ -90,6 +116,24 @@ void present() {
   page.repaintAll = false;
 }
 
+// The marks of the picture last drawn and what the polls are for, into the table the page reads.
+void copyMarks() {
+  const PictureMarks& marks = pictureMarks();
+  for (std::size_t m = 0; m < 4; ++m) {
+    page.marks[3 * m] = marks.moons[m].x;
+    page.marks[3 * m + 1] = marks.moons[m].y;
+    page.marks[3 * m + 2] = marks.moons[m].shown ? 1 : 0;
+  }
+  page.marks[kMarksSouthUp] = marks.southUp ? 1 : 0;
+  page.marks[kMarksMirrored] = marks.mirrored ? 1 : 0;
+  page.marks[kMarksCenturies] = marks.centuries;
+  switch (pollPurpose()) {
+    case PollPurpose::SteppedFrames: page.marks[kMarksPurpose] = 0; break;
+    case PollPurpose::ClockFrames: page.marks[kMarksPurpose] = 1; break;
+    case PollPurpose::Pause: page.marks[kMarksPurpose] = 2; break;
+  }
+}
+
 // Keystrokes from the page: a character code 0-255, or 256 + the scan code
 // of a function or cursor key; negative when none is to be taken now.
 void takeKeys(bool waiting) {
@@ -106,16 +150,25 @@ void takeKeys(bool waiting) {
   }
 }
 
+// The page's fixed "now" stands in for the clock from the module's start,
+// before main reads the command line: --live and --at now take the clock's
+// instant there, as galilean-headless's do after its --now.
+bool fixPageClock() {
+  std::array<char, 64> now{};
+  UtcInstant fixed;
+  if (galileanFixedNow(now.data(), static_cast<int>(now.size())) == 0 || !parseUtcInstant(now.data(), fixed)) {
+    return false;
+  }
+  fixUtc(fixed);
+  return true;
+}
+[[maybe_unused]] const bool pageClockFixed = fixPageClock();
+
 }  // namespace
 
 void open() {
   if (page.opened) return;
   page.opened = true;
-  std::array<char, 64> now{};
-  UtcInstant fixed;
-  if (galileanFixedNow(now.data(), static_cast<int>(now.size())) != 0 && parseUtcInstant(now.data(), fixed)) {
-    fixUtc(fixed);
-  }
   for (std::size_t i = 0; i < page.palette.size(); ++i) {
     const std::uint32_t rgb = kVgaPalette[i];
     // Canvas pixels are bytes R, G, B, A in memory: little-endian words.
@@ -124,11 +177,14 @@ void open() {
   page.repaintAll = true;
   const Surface& shown = surface();
   galileanShowText(shown.cells.data(), &shown.cursorRow, &shown.cursorColumn);
+  galileanShowMarks(page.marks.data());
 }
 
 void poll() {
   open();
+  advanceFixedClock(kSecondsPerPoll);  // nothing unless the clock is the page's fixed "now"
   present();
+  copyMarks();
   galileanWaitTurn(0);
   takeKeys(false);
 }
@@ -136,6 +192,7 @@ void poll() {
 void wait() {
   open();
   present();
+  copyMarks();
   while (!programEnding() && waitingKeys() == 0) {
     galileanWaitTurn(1);
     takeKeys(true);
