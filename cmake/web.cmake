@@ -71,7 +71,7 @@ set(GALILEAN_WEB ${PROJECT_SOURCE_DIR}/web)
 set(GALILEAN_WEB_NAMES index.html style.css manifest.webmanifest)
 set(GALILEAN_SCRIPT_NAMES main.js host.js keys.js screen_view.js night_colours.js screen_state.js screen_fit.js
   controls.js hints.js now_driver.js instant_text.js storage.js configuration.js confirm.js offline.js
-  program_code.js events_panel.js almanac_client.js)
+  program_code.js events_panel.js almanac_client.js launch.js picture_marks.js marks_overlay.js readout.js)
 set(GALILEAN_ICON_NAMES icon.svg icon-192.png icon-512.png)
 set(GALILEAN_SAMPLE_NAMES EYEPIECE.TXT OBJFL.TXT GRS.TXT)
 set(hooks_command ${CMAKE_COMMAND} -E rm -f ${GALILEAN_SITE}/test_hooks.js)

@@ -16,6 +16,9 @@ const LINES = {
   other: '',
 };
 
+export const PAUSED = 'Paused: the next key resumes';
+
 export function hintFor(state) {
+  if (state.kind === 'animation' && state.paused) return PAUSED;
   return LINES[state.kind === 'line' ? `line ${state.prompt}` : state.kind] ?? '';
 }

@@ -25,6 +25,7 @@ const ENTER = 13;
 
 // options: testMode, fixedNow (test mode's clock, M,D,YYYY,HH.MMSS), view
 // (the screen, screen_view.js), onText(text) (the text grid is known),
+// onMarks(where) (the table of the picture's marks is known: picture_marks.js),
 // onTurn(waiting) (the program is about to wait: true for a keystroke,
 // false for a frame), onTaken(code) (the program took a keystroke),
 // onEnded(status).
@@ -52,6 +53,10 @@ export function createHost(options) {
 
     showText(heap, cells, cursorRow, cursorColumn) {
       options.onText({ heap, cells, cursorRow, cursorColumn });
+    },
+
+    showMarks(heap, address) {
+      options.onMarks?.({ heap, address });
     },
 
     // The next keystroke for the program, or -1. buffered: keystrokes in its buffer.

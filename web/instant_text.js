@@ -51,10 +51,3 @@ export function instantOfClockText(text) {
   return new Date(Date.UTC(Number(year), Number(month) - 1, Number(day), Number(hours), Number(minutes),
     Number(seconds), hundredths));
 }
-
-// The start dialogue's lines for an instant (to the second, in UT) and a
-// step: the date as M,D,YYYY and the time as a clock number HH.MMSS.
-export function dialogueLines(date, step) {
-  return { date: `${date.getUTCMonth() + 1},${date.getUTCDate()},${date.getUTCFullYear()}`,
-    time: `${two(date.getUTCHours())}.${two(date.getUTCMinutes())}${two(date.getUTCSeconds())}`, step };
-}

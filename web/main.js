@@ -1,18 +1,22 @@
 // The page around the program: runs of the program (the WebAssembly module,
-// started again in the page for a restart), the screen sized to the
-// viewport, the keyboard while the screen has the focus, the keys on the
-// page that follow what the program waits for, "Now", the events panel and
-// the events it shows, the mirrored view, night mode, reading the rows
-// aloud, the configuration files, the help, full screen and the service
-// worker for offline use. Nothing is put on the window object but,
-// in test builds, window.galileanTest (test_hooks.js).
+// started again in the page for a restart, for "Now" and for an event, each
+// with its command line: launch.js), the screen sized to the viewport and
+// enlarged around Jupiter, the moons named over it, the instant and the rows
+// as the page's text, the keyboard while the screen has the focus, the keys
+// on the page that follow what the program waits for, "Now" in real time and
+// a minute a frame, the events panel and the events it shows, the theory,
+// the mirrored view, night mode, reading the rows aloud, the configuration
+// files, the help, full screen and the service worker for offline use.
+// Nothing is put on the window object but, in test builds,
+// window.galileanTest (test_hooks.js).
 //
 // The address's query: ?test (test builds) runs the program as the headless
 // runner does (host.js), with ?now=M,D,YYYY,HH.MMSS as its clock; ?hooks
 // only installs the test hooks; with either, the page acts as on a later
 // visit (no help opening, the dialogue first) unless ?visit=first.
 // ?start=now or ?start=dialogue chooses how the program starts, over the
-// setting "Open on now".
+// setting "Open on now"; ?theory=modern or ?theory=design the theory, over
+// the setting.
 import createGalilean from './galilean.js';
 import { programCode } from './program_code.js';
 import { createHost } from './host.js';
@@ -22,11 +26,15 @@ import { createScreenText, screenState } from './screen_state.js';
 import { fitScreen } from './screen_fit.js';
 import { createControls } from './controls.js';
 import { hintFor } from './hints.js';
-import { createNowDriver, NOW } from './now_driver.js';
-import { instantOfJulianDay, instantOfClockText, universalText, localText, localTimeOfInstantRow,
-  dialogueLines } from './instant_text.js';
-import { createEventsPanel } from './events_panel.js';
-import { readSetting, writeSetting } from './storage.js';
+import { createNowDriver } from './now_driver.js';
+import { instantOfJulianDay, instantOfClockText, universalText, localText, localTimeOfInstantRow }
+  from './instant_text.js';
+import { createEventsPanel, readSite } from './events_panel.js';
+import { readItem, writeItems, readSetting, writeSetting } from './storage.js';
+import { chosenTheory, launchArguments, THEORY_NAMES } from './launch.js';
+import { createMarksTable } from './picture_marks.js';
+import { createMarksOverlay } from './marks_overlay.js';
+import { createReadout } from './readout.js';
 import { startingFiles, createFilesDialog } from './configuration.js';
 import { confirmAction } from './confirm.js';
 import { keepOffline } from './offline.js';
@@ -45,51 +53,71 @@ const ui = {
   hint: element('hint'), nowText: element('now-text'), ended: element('ended'), messages: element('messages'),
   spoken: element('spoken'), night: element('night'), help: element('help'), confirm: element('confirm'),
   openOnNow: element('setting-open-on-now'), keysSetting: element('setting-keys'), mirror: element('mirror'),
-  mirrorText: element('mirror-text'),
+  mirrorToggle: element('mirror-toggle'), mirrorText: element('mirror-text'), theoryText: element('theory-text'),
+  labelsSetting: element('setting-labels'), nowFast: element('now-fast'), faster: element('faster'),
+  enlarge: element('enlarge'), shrink: element('shrink'),
 };
 const Y_KEY = 89;
 const N_KEY = 78;
+const F_KEY = 70;
 const SPACE = 32;
-const EVENT_LEAD_MS = 5 * 60000;  // an event is shown from five minutes before
-const EVENT_STEP_SECONDS = '10';  // at ten seconds a frame: the five minutes in half a second
+const EVENT_LEAD_MS = 60000;  // an event is shown from a minute before, in real time
+const DIALOGUE = { kind: 'dialogue' };
+const LIVE = { kind: 'live' };
+const THEORY_SETTING = 'setting.theory';
 
 const view = createScreenView(ui.canvas);
-let run = null;        // the program's current run: {host, text, state, answered}
+const overlay = createMarksOverlay(element('marks'));
+const readout = createReadout({ readout: element('readout'), shown: element('shown'),
+  rows: [element('row-2'), element('row-3'), element('row-4')] }, {
+  site: readSite,
+  altitude: (centuries, latitude, longitude) => run.module._galileanJupiterAltitude?.(centuries, latitude, longitude) ?? NaN,
+});
+let run = null;        // the program's current run: {host, module, text, marks, state, answered, launch}
 let runs = 0;
 let runFiles = null;   // the files the current run started with
 let filesOfRun = null; // the same, as a promise from the run's start
-let mirrored = false;  // the current run shows the mirrored view (--mirror)
-let shownEvent = null; // the event "Now" answers the dialogue for, or null for now
+let mirrored = false;  // the mirrored view (--mirror) is chosen
+let pageTheory = chosenTheory(params, readItem(THEORY_SETTING));  // the theory runs start with
+let note = '';         // what the note under the header says: '', 'live', 'fast', 'event'
+let placement = null;  // where the canvas stands in the stage (screen_fit.js)
+let enlargement = 0;   // the page's enlargement around Jupiter, in levels
 let offlineKept = false;
 
 const setStatus = (text) => { ui.status.textContent = text; };
 const showMessage = (text) => { ui.messages.textContent += text + '\n'; };
 
 // --- runs of the program ------------------------------------------------------
-function startRun(files) {
+// A run starts with the program's dialogue (DIALOGUE), on now in real time
+// (LIVE) or from an instant in real time ({kind: 'at', instant}), in a theory.
+function startRun(files, start = DIALOGUE, theory = pageTheory) {
   if (ui.ended.contains(document.activeElement)) ui.canvas.focus({ preventScroll: true });
   run?.host.retire();
   view.detach();
   ui.messages.textContent = '';
   ui.ended.hidden = true;
   setStatus('starting');
-  const current = { host: null, text: null, state: screenState(null, true, false), answered: false };
+  const current = { host: null, module: null, text: null, marks: null, state: screenState(null, true, false),
+    answered: false, launch: { start, theory } };
   run = current;
   ++runs;
   runFiles = null;
   filesOfRun = Promise.resolve(files);
+  ui.theoryText.textContent = `Theory: ${THEORY_NAMES[theory]}.`;
+  showPicture(current);
   current.host = createHost({
     testMode,
     fixedNow: testMode ? params.get('now') ?? '' : '',
     view,
     onText(where) { current.text = createScreenText(where); },
+    onMarks(where) { current.marks = createMarksTable(where); },
     onTurn(waiting) { if (run === current) programTurn(current, waiting); },
     onTaken(code) { if (run === current) keyTaken(current, code); },
     onEnded(status) { if (run === current) programEnded(current, status); },
   });
   const module = {
     galilean: current.host,
-    arguments: mirrored ? ['--mirror'] : [],
+    arguments: launchArguments({ theory, mirrored, southUp: readSetting('southUp', false), start }),
     print: showMessage,     // the Julian Day path's rows
     printErr: showMessage,  // "File not found: ...", "Input past end of file: ..."
     preRun: [() => {
@@ -112,18 +140,31 @@ function startRun(files) {
       current.host.ended(1);
     },
   };
+  current.module = module;
   createGalilean(module).catch((error) => showMessage('The program could not be loaded: ' + error));
 }
 
-const restart = () => startRun(runFiles ?? startingFiles());
+const filesNow = () => runFiles ?? startingFiles();
+const restart = () => startRun(filesNow());
+
+// The program started again with the page's settings as they are now (the
+// mirror, a theory chosen): what "Now" or an event shows is shown again;
+// otherwise it starts with its dialogue.
+function startAgain(theory = run.launch.theory) {
+  const fast = now.active || note === 'fast';
+  const shown = note === 'live' || note === 'event';
+  startRun(filesNow(), shown ? run.launch.start : DIALOGUE, theory);
+  if (fast) showFast();
+}
 
 function programTurn(current, waiting) {
-  const state = screenState(current.text, waiting, false);
+  const state = screenState(current.text, waiting, false, current.marks?.paused() ?? false);
   current.answered = false;
   if (state.key !== current.state.key) {
     current.state = state;
     stateChanged(state);
   }
+  showPicture(current);
   now.turn(state, current.text, current.host.queued());
   if (!offlineKept) {  // once the first row is on the screen
     offlineKept = true;
@@ -144,14 +185,32 @@ function programEnded(current, status) {
   ui.ended.hidden = false;
   current.state = screenState(current.text, true, true);
   stateChanged(current.state);
+  showPicture(current);
   if (now.active) now.turn(current.state, current.text, 0);
   else element('start-again').focus();
 }
 
 function stateChanged(state) {
   ui.hint.textContent = hintFor(state);
+  ui.hint.classList.toggle('paused', state.kind === 'animation' && state.paused);
   controls.show(state);
-  if (state.kind === 'menu' && !now.active) ui.nowText.hidden = true;
+  if (state.kind === 'menu' && !now.active) setNote('');
+}
+
+// While a picture is on the screen (the animation, its pause, the eyepiece
+// menu): the moons named over it and the instant and rows as text.
+function showPicture(current) {
+  if (run !== current) return;
+  const kind = current.state.kind;
+  if ((kind !== 'animation' && kind !== 'eyepiece') || current.marks === null || current.text === null) {
+    overlay.hide();
+    readout.update(0, null);
+    return;
+  }
+  const marks = current.marks.read();
+  readout.update(marks.centuries, current.text);
+  if (ui.labelsSetting.checked && placement !== null) overlay.show(marks, placement);
+  else overlay.hide();
 }
 
 // --- keys for the program -----------------------------------------------------------
@@ -200,33 +259,52 @@ ui.canvas.addEventListener('click', (event) => {
 });
 
 // --- "Now" --------------------------------------------------------------------------
+// The note under the header: what "Now" or an event shows, with the choice
+// that goes with it (a minute a frame from now; faster through an event).
+function setNote(kind, text = '') {
+  note = kind;
+  ui.nowText.textContent = text;
+  ui.nowText.hidden = kind === '';
+  ui.nowFast.hidden = kind !== 'live' && kind !== 'fast';
+  ui.faster.hidden = kind !== 'event';
+}
+
+// Now in real time: the program started again on the clock (--live), so
+// each frame shows the clock's own instant and nothing drifts.
+function showLive(files = filesNow()) {
+  now.cancel();
+  startRun(files, LIVE);
+  setNote('live', 'Now, in real time.');
+}
+
+// A minute a frame from now: the page answers the program's dialogue for the user.
 const now = createNowDriver({
   pushKey: (code) => run.host.pushKey(code),
   pushLine: (codes) => run.host.pushLine(codes),
   restart,
   orientationKey: () => (readSetting('southUp', false) ? Y_KEY : N_KEY),
-  done(julianDay, lines) {
+  done(julianDay) {
     const instant = instantOfJulianDay(julianDay);
-    const known = !Number.isNaN(instant.getTime());
-    if (lines === NOW) {
-      ui.nowText.textContent = known ? `Now: ${universalText(instant)} (${localText(instant)}), one minute a frame.`
-        : 'Now, one minute a frame.';
-    } else {
-      ui.nowText.textContent = `${shownEvent.phrase}, at ${localText(shownEvent.instant)}: from ` +
-        `${known ? `${universalText(instant)} (${localText(instant)})` : 'five minutes before'}, ten seconds a frame.`;
-    }
-    ui.nowText.hidden = false;
+    setNote('fast', Number.isNaN(instant.getTime()) ? 'Now, one minute a frame.'
+      : `Now: ${universalText(instant)} (${localText(instant)}), one minute a frame.`);
   },
   failed() { ui.hint.textContent = 'Now could not reach the animation: answer the program with its keys.'; },
 });
 
-// The animation at now, or with an event of the panel from a few minutes before it.
-function showNow(event = null) {
-  ui.nowText.hidden = true;
-  shownEvent = event;
-  now.start(event === null ? NOW : dialogueLines(new Date(event.instant.getTime() - EVENT_LEAD_MS), EVENT_STEP_SECONDS));
+function showFast() {
+  setNote('');
+  now.start();
   // A program that waits for the page gives no turn until it gets something.
   if (run.host.hasEnded || run.host.blocked) now.turn(run.state, run.text, run.host.queued());
+}
+
+// An event of the panel, from a minute before it in real time (--at), on
+// the modern theory, as the panel lists it.
+function showEvent(event) {
+  now.cancel();
+  const from = new Date(event.instant.getTime() - EVENT_LEAD_MS);
+  startRun(filesNow(), { kind: 'at', instant: from }, 'modern');
+  setNote('event', `${event.phrase}, at ${localText(event.instant)}: from a minute before, in real time.`);
 }
 
 // --- the rows read aloud ---------------------------------------------------------------
@@ -247,10 +325,60 @@ element('read-rows').addEventListener('click', () => {
   requestAnimationFrame(() => { ui.spoken.textContent = words; });  // the same words are read again
 });
 
-// --- the screen's size, night mode, keys on the page, full screen ----------------------
-const fit = () => fitScreen(ui.stage, ui.canvas);
+// --- the screen's size and enlargement, night mode, keys on the page, full screen -------
+// The program's rows 3 and 4 are repeated as the page's text where the
+// picture is shown smaller than a CSS pixel a pixel (its 8x16 characters then
+// under 16 CSS pixels high). Showing them takes room from the picture and
+// hiding them gives it back, so neither undoes the other.
+function fit() {
+  placement = fitScreen(ui.stage, ui.canvas, enlargement);
+  enlargement = placement.level;
+  const legible = placement.fitScale >= 1;
+  if (legible !== ui.root.classList.contains('rows-legible')) ui.root.classList.toggle('rows-legible', legible);
+  ui.enlarge.disabled = placement.level >= placement.levels;
+  ui.shrink.disabled = placement.level === 0;
+  if (run !== null) showPicture(run);
+}
 new ResizeObserver(fit).observe(ui.stage);
 window.addEventListener('resize', fit);
+
+function enlarge(levels) {
+  enlargement = Math.max(0, enlargement + levels);
+  fit();
+}
+ui.enlarge.addEventListener('click', () => enlarge(1));
+ui.shrink.addEventListener('click', () => enlarge(-1));
+
+// Two fingers on the picture enlarge it as they spread and shrink it as
+// they close, a level for each change of their distance by PINCH_STEP.
+const PINCH_STEP = 1.3;
+const touches = new Map();
+let pinchDistance = 0;
+const touchDistance = () => {
+  const [a, b] = [...touches.values()];
+  return Math.hypot(a.x - b.x, a.y - b.y);
+};
+ui.stage.addEventListener('pointerdown', (event) => {
+  if (event.pointerType !== 'touch') return;
+  touches.set(event.pointerId, { x: event.clientX, y: event.clientY });
+  if (touches.size === 2) pinchDistance = touchDistance();
+});
+ui.stage.addEventListener('pointermove', (event) => {
+  if (!touches.has(event.pointerId)) return;
+  touches.set(event.pointerId, { x: event.clientX, y: event.clientY });
+  if (touches.size !== 2 || pinchDistance === 0) return;
+  const distance = touchDistance();
+  if (distance > pinchDistance * PINCH_STEP || distance * PINCH_STEP < pinchDistance) {
+    enlarge(distance > pinchDistance ? 1 : -1);
+    pinchDistance = distance;
+  }
+});
+for (const type of ['pointerup', 'pointercancel']) {
+  ui.stage.addEventListener(type, (event) => {
+    touches.delete(event.pointerId);
+    pinchDistance = 0;
+  });
+}
 
 function setNight(on) {
   ui.root.classList.toggle('night', on);
@@ -276,18 +404,46 @@ ui.keysSetting.addEventListener('change', () => {
 ui.openOnNow.addEventListener('change', () => writeSetting('openOnNow', ui.openOnNow.checked));
 
 // The mirrored view is the program's --mirror: a change starts it again, and
-// what "Now" or an event had shown is shown again.
+// what "Now" or an event had shown is shown again. The toggle beside Night
+// and the setting in the help are the same choice.
 function setMirrored(on) {
   mirrored = on;
   ui.mirror.checked = on;
+  ui.mirrorToggle.setAttribute('aria-pressed', String(on));
   ui.mirrorText.hidden = !on;
 }
-ui.mirror.addEventListener('change', () => {
-  setMirrored(ui.mirror.checked);
+function mirrorChanged(on) {
+  setMirrored(on);
   writeSetting('mirror', mirrored);
-  const again = now.active || ui.nowText.hidden === false;
-  restart();
-  if (again) showNow(shownEvent);
+  startAgain();
+}
+ui.mirror.addEventListener('change', () => mirrorChanged(ui.mirror.checked));
+ui.mirrorToggle.addEventListener('click', () => mirrorChanged(!mirrored));
+
+// The theory: a choice in the help, kept, which starts the program again in
+// it. A choice made here is the page's from now on, so it also leaves the
+// address's ?theory, which a reload would otherwise take again.
+const theoryChoices = [...document.querySelectorAll('input[name="theory"]')];
+function showTheoryChoice() {
+  for (const choice of theoryChoices) choice.checked = choice.value === pageTheory;
+}
+for (const choice of theoryChoices) {
+  choice.addEventListener('change', () => {
+    if (!choice.checked) return;
+    pageTheory = choice.value;
+    writeItems([[THEORY_SETTING, pageTheory]]);
+    if (params.has('theory')) {
+      params.delete('theory');
+      const query = params.toString();
+      history.replaceState(null, '', location.pathname + (query === '' ? '' : '?' + query) + location.hash);
+    }
+    startAgain(pageTheory);
+  });
+}
+
+ui.labelsSetting.addEventListener('change', () => {
+  writeSetting('labels', ui.labelsSetting.checked);
+  showPicture(run);
 });
 
 function toggleFullScreen() {
@@ -302,12 +458,18 @@ const events = createEventsPanel(element('events'), {
   now: () => (testMode && params.get('now') ? instantOfClockText(params.get('now')) : new Date()),
   showEvent(event) {
     element('events').close();
-    showNow(event);
+    showEvent(event);
   },
 });
-element('now').addEventListener('click', () => showNow());
+element('now').addEventListener('click', () => showLive());
+ui.nowFast.addEventListener('click', showFast);
+ui.faster.addEventListener('click', () => userKey(F_KEY));
 element('events-open').addEventListener('click', () => events.open());
-element('help-open').addEventListener('click', () => ui.help.showModal());
+function openHelp() {
+  ui.help.showModal();
+  ui.help.scrollTop = 0;  // at its top, whichever control takes the focus
+}
+element('help-open').addEventListener('click', openHelp);
 element('files-open').addEventListener('click', () => files.open());
 element('fullscreen').addEventListener('click', toggleFullScreen);
 element('start-again').addEventListener('click', restart);
@@ -315,30 +477,37 @@ element('restart').addEventListener('click', async () => {
   if (await confirmAction(ui.confirm, 'Restart the program? What it shows now is lost.', 'Restart')) restart();
 });
 // A page button pressed with the pointer hands the keyboard back to the program; from the keyboard, the focus stays.
-for (const button of document.querySelectorAll('#tools button:not([aria-haspopup])')) {
+for (const button of document.querySelectorAll('#tools button:not([aria-haspopup]), #notes button')) {
   button.addEventListener('click', (event) => { if (event.detail > 0) ui.canvas.focus({ preventScroll: true }); });
 }
+// A dialog closed gives the keyboard back to the program, unless the
+// program has ended meanwhile: its close event comes a task later, and
+// "Start again" keeps the focus it took.
 for (const dialog of document.querySelectorAll('dialog')) {
   dialog.addEventListener('close', () => {
-    if (document.querySelector('dialog[open]') === null) ui.canvas.focus({ preventScroll: true });
+    if (document.querySelector('dialog[open]') === null && !ui.ended.contains(document.activeElement)) {
+      ui.canvas.focus({ preventScroll: true });
+    }
   });
 }
 
 // --- start ------------------------------------------------------------------------------------
 ui.keysSetting.checked = readSetting('keys', false);
 ui.openOnNow.checked = readSetting('openOnNow', true);
+ui.labelsSetting.checked = readSetting('labels', true);
 showKeys();
 setNight(readSetting('night', false));
 setMirrored(readSetting('mirror', false));
+showTheoryChoice();
 hooks?.then((loaded) => loaded?.installTestHooks({ host: () => run.host, runs: () => runs, screenState: () => run.state,
-  text: () => run.text }));
+  text: () => run.text, marks: () => run.marks?.read() ?? null, arguments: () => run.module.arguments }));
 
 firstFiles.then((kept) => files.fill(kept));
-startRun(firstFiles);
 const start = params.get('start') ?? (asVisitor && ui.openOnNow.checked ? 'now' : 'dialogue');
-if (start === 'now') showNow();
+if (start === 'now') showLive(firstFiles);
+else startRun(firstFiles);
 ui.canvas.focus({ preventScroll: true });
 if (asVisitor && !readSetting('helpSeen', false)) {
   writeSetting('helpSeen', true);
-  ui.help.showModal();
+  openHelp();
 }

@@ -1,15 +1,13 @@
-// "Now": the page answers the designed dialogue for the user, one answer
-// each time the program waits for one: Escape out of the animation (again
-// if the first only ended a pause) and out of the eyepiece menu, D at the
-// menu, an empty line at the date and at the time prompt (the program's
-// "now", from the computer's clock), the step of one minute, and the
-// orientation last chosen. The same answers with a date, a time and a step
-// of the page's own start the animation at another instant (an event of
-// the events panel). A line already begun is wiped with Backspace
-// first. On the Julian Day path, which can only end the program, and after
+// "Now, a minute a frame": the page answers the designed dialogue for the
+// user, one answer each time the program waits for one: Escape out of the
+// animation (again if the first only ended a pause) and out of the eyepiece
+// menu, D at the menu, an empty line at the date and at the time prompt
+// (the program's "now", from the computer's clock), the step of one
+// minute, and the orientation last chosen. A line already begun is wiped
+// with Backspace first. On the Julian Day path, which can only end the program, and after
 // the end, the program is started again and the answers follow. Only when
 // the program asked for the date, the time and the step in that order is
-// the instant its "now" (or the page's instant): otherwise (a date typed by the user before) the
+// the instant its "now": otherwise (a date typed by the user before) the
 // animation that follows is left again with Escape for another try.
 //
 // The program itself is unchanged: it reads the same keys as from the
@@ -23,7 +21,7 @@ const BACKSPACE = 8;
 const MAX_ANSWERS = 40;  // a dialogue that does not go as expected ends the attempt
 
 // actions: pushKey(code), pushLine(codes), restart(), orientationKey() (the
-// code of "Y" or "N"), done(julianDay, lines) with the lines answered, failed().
+// code of "Y" or "N"), done(julianDay), failed().
 export function createNowDriver(actions) {
   let active = false;
   let answers = 0;
@@ -31,7 +29,6 @@ export function createNowDriver(actions) {
   let timeNow = false;  // and then the time line
   let stepNow = false;  // and then the step
   let julianDay = NaN;
-  let lines = NOW;  // the date, time and step lines to answer
 
   function forget() {
     dateNow = timeNow = stepNow = false;
@@ -48,7 +45,7 @@ export function createNowDriver(actions) {
       case 'animation':
         if (stepNow) {
           active = false;
-          actions.done(julianDay, lines);
+          actions.done(julianDay);
           return;
         }
         forget();
@@ -63,14 +60,14 @@ export function createNowDriver(actions) {
         return;
       case 'line':
         if (state.prompt === 'date') {
-          line(state, lines.date);
+          line(state, NOW.date);
           dateNow = true;
         } else if (state.prompt === 'time') {
-          line(state, lines.time);
+          line(state, NOW.time);
           timeNow = dateNow;
         } else if (state.prompt === 'step') {
           julianDay = julianDayShown(text);
-          line(state, lines.step);
+          line(state, NOW.step);
           stepNow = timeNow;
         } else {
           forget();
@@ -96,11 +93,9 @@ export function createNowDriver(actions) {
 
   return {
     get active() { return active; },
-    // answerLines: the date, time and step lines as typed, NOW by default.
-    start(answerLines = NOW) {
+    start() {
       active = true;
       answers = 0;
-      lines = answerLines;
       forget();
     },
     cancel() { active = false; },

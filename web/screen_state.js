@@ -78,15 +78,17 @@ function typedLine(text, cursorRow, cursorColumn) {
 }
 
 // { kind, ... } with kind one of: 'starting', 'ended', 'menu', 'line' (with
-// prompt and typed), 'orientation', 'julian-result', 'animation',
-// 'eyepiece' (with entries), 'other'; and a key that changes when the state does.
-export function screenState(text, waiting, ended) {
+// prompt and typed), 'orientation', 'julian-result', 'animation' (with
+// paused), 'eyepiece' (with entries), 'other'; and a key that changes when
+// the state does. paused: the program said its polls are the pause's
+// (picture_marks.js), which in the animation waits for the key that resumes.
+export function screenState(text, waiting, ended, paused = false) {
   if (ended) return { kind: 'ended', key: 'ended' };
   if (text === null) return { kind: 'starting', key: 'starting' };
   const cursorRow = text.cursorRow();
   const cursorColumn = text.cursorColumn();
   if (!waiting) {
-    if (cursorRow === INSTANT_ROW) return { kind: 'animation', key: 'animation' };
+    if (cursorRow === INSTANT_ROW) return { kind: 'animation', paused, key: paused ? 'animation paused' : 'animation' };
     const entries = eyepieceEntries(text);
     const menuShown = text.row(7) === EYEPIECE_MENU;
     return { kind: 'eyepiece', entries, complete: menuShown,

@@ -2,7 +2,8 @@
 // of the site (cmake -DGALILEAN_WEB_TESTS=ON), loaded with ?test or ?hooks.
 // galileanTest.frames(n) lets n polls find nothing (test mode), state()
 // tells what the program's run is doing, screen() what it waits for, row(n)
-// the text of the screen's row n.
+// the text of the screen's row n, marks() the marks of the picture it last
+// drew (picture_marks.js), arguments() the command line its run started with.
 
 export function installTestHooks(page) {
   window.galileanTest = {
@@ -17,5 +18,7 @@ export function installTestHooks(page) {
     },
     screen() { return page.screenState(); },
     row(n) { return page.text()?.row(n) ?? ''; },
+    marks() { return page.marks(); },
+    arguments() { return page.arguments(); },
   };
 }

@@ -154,12 +154,15 @@ function folderWith(name, text) {
 }
 
 // galilean-headless on the same steps, in the folder of configuration
-// files, with further options (--mirror); gives the pictures by name, as
-// RGBA bytes.
+// files, with further options (--mirror, --live...); gives the pictures by
+// name, as RGBA bytes. The theory is the page's own first choice, the
+// modern one, unless the options name one.
 function headlessPictures(steps, folder = SAMPLE, options = []) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'galilean-headless-'));
+  const theory = options.some((option) => option.startsWith('--theory')) ? [] : ['--theory', 'modern'];
   try {
-    execFileSync(HEADLESS, ['--now', TEST_NOW, '--dir', folder, ...options, '-'], { cwd: out, input: scriptOf(steps) });
+    execFileSync(HEADLESS, ['--now', TEST_NOW, '--dir', folder, ...theory, ...options, '-'],
+      { cwd: out, input: scriptOf(steps) });
     const pictures = {};
     for (const step of steps) {
       if (step.png) pictures[step.png] = PNG.sync.read(fs.readFileSync(path.join(out, step.png))).data;

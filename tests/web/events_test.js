@@ -1,7 +1,7 @@
 // The events panel: the same events and times as galilean-events for the
 // same span, site and GRS.TXT (its CSV, in UTC and with --local in the
-// page's time zone); an event shown in the animation from five minutes
-// before, through the start dialogue; the site typed, kept in local
+// page's time zone); an event shown in the animation from a minute before,
+// in real time, on the modern theory; the site typed, kept in local
 // storage and sent nowhere; the browser's geolocation only when asked.
 'use strict';
 
@@ -127,27 +127,44 @@ test('events: the next 24 hours from now without a site, and each read as a sent
   await tab.context.close();
 });
 
-test('events: choosing one starts the animation five minutes before it, ten seconds a frame', async () => {
-  const tab = await web.openPage(session, undefined, inZone('Europe/Amsterdam'));
+test('events: choosing one starts the picture a minute before it, in real time, on the modern theory', async () => {
+  // The theory chosen for the page is the design: the event is shown on the modern theory all the same.
+  const tab = await web.openPage(session, `?test&now=${web.TEST_NOW}&theory=design`, inZone('Europe/Amsterdam'));
   await openPanel(tab);
+  await typeSite(tab, '52.37', '4.9');
   await chooseNight(tab, '2026-12-23');
   const target = '2026-12-24T04:07:03Z';  // Ganymede occults Io
+  const runs = await web.runsOf(tab);
   await tab.page.click(`#events-list button[data-utc="${target}"]`);
-  await web.waitForScreen(tab, 'animation');
-  await tab.page.waitForFunction(() => !document.getElementById('now-text').hidden);
+  await web.newRun(tab, runs);
   assert.equal(await tab.page.$eval('#events', (dialog) => dialog.open), false, 'the panel closes');
+  const at = ['--theory', 'modern', '--at', '2026-12-24T04:06:03Z'];
+  assert.deepEqual(await tab.page.evaluate(() => galileanTest.arguments()), at);
   assert.equal(await tab.page.$eval('#now-text', (p) => p.textContent),
-    'Ganymede occults Io, at 05:07:03 local time, UTC+01:00: from 2026-12-24 04:02:03 UT ' +
-    '(05:02:03 local time, UTC+01:00), ten seconds a frame.');
-  assert.match(await tab.page.evaluate(() => galileanTest.row(2)), /^ 12 \/ 24 \/ 2026 {3}UT: {2}4\.02 /);
-  // The picture is the headless program's for the same answers to the dialogue.
-  tab.sent = (await tab.page.evaluate(() => galileanTest.host.log)).length;
+    'Ganymede occults Io, at 05:07:03 local time, UTC+01:00: from a minute before, in real time.');
+  assert.equal(await tab.page.$eval('#theory-text', (p) => p.textContent), 'Theory: the sky (modern theory).');
+  assert.match(await tab.page.evaluate(() => galileanTest.row(2)), /^ 12 \/ 24 \/ 2026 {3}UT: {2}4\.06 /);
+  // The picture is galilean-headless --at's on the same clock; Faster doubles the pace, as F does.
   await web.runStep(tab, { frames: 30 });
-  const steps = [{ key: ['D'] }, { type: '12,24,2026' }, { type: '04.0203' }, { type: '10' }, { key: ['N'] },
-    { frames: 30 }];
-  const want = web.headlessPictures([...steps, { png: 'event.png' }]);
-  web.expectSamePicture(assert, await web.canvasPixels(tab), want['event.png'], 'the event\'s animation',
+  await tab.page.click('#faster');
+  ++tab.sent;
+  await web.runStep(tab, { frames: 30 });
+  const steps = [{ frames: 30 }, { key: ['F'] }, { frames: 30 }];
+  const want = web.headlessPictures([...steps, { png: 'event.png' }], web.SAMPLE, at);
+  web.expectSamePicture(assert, await web.canvasPixels(tab), want['event.png'], 'the event\'s picture',
     web.scriptOf(steps));
+  assert.deepEqual(await tab.page.evaluate(() => galileanTest.host.log), [{ frames: 30 }, 70, { frames: 30 }]);
+  // A frame of a 60 Hz display a poll: half a second in real time, then half a second at twice its pace.
+  await tab.page.waitForFunction(() => document.getElementById('shown').textContent.includes('04:06:04'));
+  const shown = await tab.page.$eval('#shown', (p) => p.textContent);
+  const altitude = /^Shown: 2026-12-24 04:06:04 UT \(05:06:04 local time, UTC\+01:00\), Jupiter (\d+)\u00b0 above the horizon\.$/
+    .exec(shown);
+  assert.ok(altitude !== null, `the instant and Jupiter's altitude for the site: ${shown}`);
+  // galilean-events gives Jupiter's altitude at the event, a minute after the instant shown (it moves a
+  // quarter of a degree a minute).
+  const event = eventsCsv(['--from', '12,23,2026,11.00', '--days', '1', '--site', '52.37,4.9'], web.SAMPLE,
+    'Europe/Amsterdam').find((row) => row.utc === target);
+  assert.ok(Math.abs(Number(altitude[1]) - Number(event.altitude)) <= 1, `${altitude[1]} and ${event.altitude} degrees`);
   assert.deepEqual(tab.errors, []);
   await tab.context.close();
 });

@@ -2,7 +2,7 @@
 // while its screen has the focus; Tab goes through the page's controls in
 // order and Enter and Space press each of them; the focus outline shows;
 // every key on the page says what it does; the rows are read aloud when
-// asked and not every frame. And the key queue: bounded, keeping the last
+// asked, shown as they are read, and not every frame. And the key queue: bounded, keeping the last
 // key (Escape) and taking a typed line only while one is read.
 'use strict';
 
@@ -18,7 +18,9 @@ after(async () => { await session.close(); });
 const log = (tab) => tab.page.evaluate(() => galileanTest.host.log);
 const focused = (tab) => tab.page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
 const START = [{ key: ['D'] }, { type: '12,16,1992' }, { type: '0' }, { type: '3600' }, { key: ['n'] }];
-const HEADER = ['now', 'events-open', 'night', 'read-rows', 'help-open', 'files-open', 'fullscreen', 'restart'];
+// The header's controls Tab reaches (the picture's "smaller" is disabled until it is enlarged).
+const HEADER = ['now', 'events-open', 'night', 'mirror-toggle', 'enlarge', 'read-rows', 'help-open', 'files-open',
+  'fullscreen', 'restart'];
 
 // The ids (or words) of the controls Tab visits from a control, count times.
 async function tabOrder(tab, from, count, shift = false) {
@@ -80,7 +82,7 @@ test('keyboard: Enter and Space press every control, and only that', async () =>
     await web.settle(tab);
     const controls = await tab.page.$$eval('button', (buttons) => buttons
       .map((button) => { delete button.dataset.probe; return button; })
-      .filter((button) => button.getClientRects().length > 0 && !button.closest('dialog'))
+      .filter((button) => button.getClientRects().length > 0 && !button.closest('dialog') && !button.disabled)
       .map((button, index) => { button.dataset.probe = String(index); return button.id || button.textContent.replace(/\s+/g, ' ').trim(); }));
     for (const [index, name] of controls.entries()) {
       for (const key of ['Enter', 'Space']) {
@@ -109,7 +111,7 @@ test('keyboard: Enter and Space do what the controls say, dialogs included', asy
   await tab.page.focus('#help-open');
   await tab.page.keyboard.press('Enter');
   await tab.page.waitForSelector('#help[open]');
-  assert.equal(await focused(tab), 'help-close', 'the dialog takes the focus');
+  assert.equal(await focused(tab), 'help-close-top', 'the dialog takes the focus, at its top');
   await tab.page.keyboard.press('Escape');
   await tab.page.waitForFunction(() => !document.getElementById('help').open && document.activeElement.id === 'screen');
   // Restart asks first; Cancel keeps the run.
@@ -170,7 +172,8 @@ test('screen readers: the keys say what they do, and the rows are read when aske
   assert.equal(unnamed, 0, 'every button has a name');
 
   // Read rows: rows 2 to 4 as galilean-headless writes them, blanks and the dots' brackets dropped.
-  const rows = execFileSync(web.HEADLESS, ['--dir', web.SAMPLE, '-'], { input: web.scriptOf(START) + 'text -\n' })
+  const rows = execFileSync(web.HEADLESS, ['--dir', web.SAMPLE, '--theory', 'modern', '-'],
+    { input: web.scriptOf(START) + 'text -\n' })
     .toString().split('\n');
   const clean = (row) => row.replace(/\(\s?\)/g, '').replace(/\s+/g, ' ').trim();
   await tab.page.click('#read-rows');
@@ -178,6 +181,14 @@ test('screen readers: the keys say what they do, and the rows are read when aske
   const spoken = await tab.page.$eval('#spoken', (region) => region.textContent);
   assert.equal(spoken, `${clean(rows[1])} (00:00 local time). ${clean(rows[2])}. ${clean(rows[3])}.`);
   assert.match(spoken, /^12 \/ 16 \/ 1992 UT: 0\.00 GRS Delta: .* MAG= .*NORTH IS UP Grid Size:/);
+  // What is read is also shown, for a sighted user: on the page, in view, at the page's size.
+  const box = await tab.page.$eval('#spoken', (region) => {
+    const r = region.getBoundingClientRect();
+    return { width: r.width, height: r.height, bottom: r.bottom, inside: r.bottom <= innerHeight,
+      size: parseFloat(getComputedStyle(region).fontSize), clip: getComputedStyle(region).clipPath };
+  });
+  assert.ok(box.width > 200 && box.height >= 14 && box.inside && box.size >= 14 && box.clip === 'none',
+    `the words read are shown: ${JSON.stringify(box)}`);
 
   // Frames go by: the live regions keep still.
   await tab.page.evaluate(() => {

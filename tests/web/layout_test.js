@@ -4,11 +4,13 @@
 // largest size where every pixel row and column is shown the same number
 // of device pixels within one (checked on a checkerboard drawn into the
 // canvas and read back from a screenshot). The files dialog opens over the
-// picture and leaves its size.
+// picture and leaves its size. A phone shows the instant and the rows as
+// text it can read, and the Events dialog fits it.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const { execFileSync } = require('child_process');
 const { PNG } = require('pngjs');
 const web = require('./browser');
 
@@ -144,6 +146,68 @@ test('layout: the files dialog opens over the picture and leaves its size', asyn
     assert.deepEqual(opened.canvas, before.canvas, `${name}: the picture keeps its place and size`);
     const dialog = await tab.page.$eval('#files', (d) => { const r = d.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; });
     assert.ok(dialog[2] <= opened.width + 0.5 && dialog[3] <= opened.height + 0.5, `${name}: the dialog in view`);
+    await tab.context.close();
+  }
+});
+
+// The instant and the rows as the page's text, as a phone shows them, and
+// the Events dialog: in the viewport, no wider than it, its Close at its top
+// while its list scrolls, the site fields empty with the format as their hint.
+test('layout: a phone reads the instant and rows 2 to 4 as text; the Events dialog fits, its Close at its top', async () => {
+  const steps = [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '120' }, { key: ['n'] }, { frames: 2 }];
+  const rows = execFileSync(web.HEADLESS, ['--dir', web.SAMPLE, '--theory', 'modern', '-'],
+    { input: web.scriptOf(steps) + 'text -\n' }).toString().split('\n');
+  const clean = (row) => row.replace(/\(\s?\)/g, '').replace(/\s+/g, ' ').trim();
+  for (const name of ['portrait', 'landscape', 'large']) {
+    const tab = await web.openPage(session, undefined, (page) => page.emulateTimezone('Europe/Amsterdam'),
+      web.VIEWPORTS[name]);
+    await tab.page.focus('#screen');
+    for (const step of steps) await web.runStep(tab, step);
+    await web.settle(tab);
+    await tab.page.waitForFunction(() => document.getElementById('shown').textContent.includes('02:04:00'));
+    const texts = await tab.page.$$eval('#shown, #row-2, #row-3, #row-4', (elements) => elements.map((element) => {
+      const box = element.getBoundingClientRect();
+      return { text: element.textContent, size: parseFloat(getComputedStyle(element).fontSize),
+        shown: element.getClientRects().length > 0 && box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth };
+    }));
+    // Row 2's instant to the second, in UT and local time, then its GRS Delta; rows 3 and 4 as the program wrote them.
+    const want = ['Shown: 2026-12-03 02:04:00 UT (03:04:00 local time, UTC+01:00).', clean(rows[1]).replace(/^.*(GRS)/, '$1'),
+      clean(rows[2]), clean(rows[3])];
+    assert.deepEqual(texts.map((t) => t.text), want, `${name}: the text`);
+    // The canvas's own rows are large enough at 2x on the large screen: there rows 3 and 4 are not repeated.
+    const shown = name === 'large' ? [true, true, false, false] : [true, true, true, true];
+    assert.deepEqual(texts.map((t) => t.shown), shown, `${name}: in view`);
+    for (const t of texts) assert.ok(t.size >= 14, `${name}: "${t.text}" at ${t.size} CSS pixels`);
+    if (name === 'large') {
+      await tab.context.close();
+      continue;
+    }
+    await expectControlsInView(tab, `${name}, the animation with its rows`);
+
+    await tab.page.click('#events-open');
+    await tab.page.waitForFunction(() => / events in /.test(document.getElementById('events-status').textContent),
+      { timeout: 30000 });
+    const fields = await tab.page.$$eval('#site-latitude, #site-longitude', (inputs) => inputs.map((input) =>
+      [input.value, input.placeholder]));
+    assert.deepEqual(fields, [['', '\u00b1dd.dd'], ['', '\u00b1ddd.dd']], `${name}: no site, the format as the hint`);
+    const dialog = async () => tab.page.$eval('#events', (events) => {
+      const box = events.getBoundingClientRect();
+      const close = document.getElementById('events-close-top').getBoundingClientRect();
+      return { box: [box.left, box.top, box.right, box.bottom], wide: events.scrollWidth > events.clientWidth,
+        closeFromTop: close.top - box.top, long: events.scrollHeight > events.clientHeight };
+    });
+    const atTop = await dialog();
+    assert.ok(atTop.box[0] >= 0 && atTop.box[1] >= 0 && atTop.box[2] <= web.VIEWPORTS[name].width &&
+      atTop.box[3] <= web.VIEWPORTS[name].height, `${name}: the dialog in the viewport: ${atTop.box}`);
+    assert.equal(atTop.wide, false, `${name}: nothing wider than the dialog`);
+    assert.ok(atTop.long, `${name}: a list that scrolls`);
+    await tab.page.$eval('#events', (events) => { events.scrollTop = events.scrollHeight; });
+    const atEnd = await dialog();
+    assert.ok(atTop.closeFromTop < 60 && atEnd.closeFromTop < 60, `${name}: Close at the top, also scrolled: ` +
+      `${atTop.closeFromTop}, ${atEnd.closeFromTop}`);
+    await tab.page.click('#events-close-top');
+    await tab.page.waitForFunction(() => !document.getElementById('events').open);
+    assert.deepEqual(tab.errors, []);
     await tab.context.close();
   }
 });

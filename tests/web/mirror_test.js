@@ -57,12 +57,14 @@ test('mirror: the page\'s picture is galilean-headless --mirror\'s, said, kept, 
 test('mirror: turned on while animating at now, the page shows now again, mirrored', async () => {
   const tab = await web.openPage(session);
   await web.settle(tab);
+  const runs = await web.runsOf(tab);
   await tab.page.click('#now');
-  await web.waitForScreen(tab, 'animation');
+  await web.newRun(tab, runs);
   await toggleMirror(tab);
   await web.waitForScreen(tab, 'animation');
+  assert.deepEqual(await tab.page.evaluate(() => galileanTest.arguments()), ['--theory', 'modern', '--mirror', '--live']);
   assert.match(await tab.page.evaluate(() => galileanTest.row(4)), /MIRRORED/);
-  assert.match(await tab.page.$eval('#now-text', (p) => p.textContent), /^Now: 2026-03-20 18:30:15 UT/);
+  assert.equal(await tab.page.$eval('#now-text', (p) => p.textContent), 'Now, in real time.');
   assert.deepEqual(tab.errors, []);
   await tab.context.close();
 });
