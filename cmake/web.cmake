@@ -14,14 +14,19 @@ set_target_properties(galilean-web PROPERTIES
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${GALILEAN_SITE})
 # Asyncify lets the program's key waits and frame pacing hand the main thread
-# back to the browser without restructuring its loops. The memory is fixed:
-# the program allocates almost nothing once it runs. The module is an ES
-# module whose default export, createGalilean, starts one run of the program
-# (the page starts a new one for a restart); it puts nothing on the window.
-target_compile_options(galilean-web PRIVATE -Oz)
+# back to the browser without restructuring its loops. No wait is reached
+# through a call by pointer (the program has no virtual functions, and the
+# browser backend's hooks are direct calls), so only the functions on a
+# direct path to a wait are instrumented: without this the module was 31 KB
+# larger (8 KB gzip-compressed). The memory is fixed: the program allocates almost nothing once it
+# runs. The module is an ES module whose default export, createGalilean,
+# starts one run of the program (the page starts a new one for a restart);
+# it puts nothing on the window. Like every library of the web build
+# (CMakeLists.txt), it is compiled for size (-Oz).
 target_link_options(galilean-web PRIVATE
   -Oz
   -sASYNCIFY
+  -sASYNCIFY_IGNORE_INDIRECT=1
   -sENVIRONMENT=web
   -sMODULARIZE=1
   -sEXPORT_ES6=1
@@ -47,7 +52,6 @@ set_target_properties(galilean-almanac-web PROPERTIES
   OUTPUT_NAME almanac
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${GALILEAN_SITE})
-target_compile_options(galilean-almanac-web PRIVATE -Oz)
 target_link_options(galilean-almanac-web PRIVATE
   -Oz
   -sENVIRONMENT=web

@@ -54,7 +54,8 @@ const ui = {
   spoken: element('spoken'), night: element('night'), help: element('help'), confirm: element('confirm'),
   openOnNow: element('setting-open-on-now'), keysSetting: element('setting-keys'), mirror: element('mirror'),
   mirrorToggle: element('mirror-toggle'), mirrorText: element('mirror-text'), theoryText: element('theory-text'),
-  labelsSetting: element('setting-labels'), nowFast: element('now-fast'), faster: element('faster'),
+  labelsSetting: element('setting-labels'), southSetting: element('setting-south'), nowFast: element('now-fast'),
+  faster: element('faster'),
   enlarge: element('enlarge'), shrink: element('shrink'),
 };
 const Y_KEY = 89;
@@ -176,7 +177,8 @@ function programTurn(current, waiting) {
 function keyTaken(current, code) {
   if (current.state.kind === 'orientation' && !current.answered) {
     current.answered = true;
-    writeSetting('southUp', code === Y_KEY || code === Y_KEY + 32);
+    ui.southSetting.checked = code === Y_KEY || code === Y_KEY + 32;
+    writeSetting('southUp', ui.southSetting.checked);
   }
 }
 
@@ -441,6 +443,13 @@ for (const choice of theoryChoices) {
   });
 }
 
+// South up for the runs the page starts on the animation (--south) and the
+// dialogue it answers; a change starts the program again, as the mirror does.
+ui.southSetting.addEventListener('change', () => {
+  writeSetting('southUp', ui.southSetting.checked);
+  startAgain();
+});
+
 ui.labelsSetting.addEventListener('change', () => {
   writeSetting('labels', ui.labelsSetting.checked);
   showPicture(run);
@@ -495,6 +504,7 @@ for (const dialog of document.querySelectorAll('dialog')) {
 ui.keysSetting.checked = readSetting('keys', false);
 ui.openOnNow.checked = readSetting('openOnNow', true);
 ui.labelsSetting.checked = readSetting('labels', true);
+ui.southSetting.checked = readSetting('southUp', false);
 showKeys();
 setNight(readSetting('night', false));
 setMirrored(readSetting('mirror', false));

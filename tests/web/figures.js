@@ -7,7 +7,8 @@
 //   fresh browser contexts, and again with the processor slowed 4 times (as
 //   on a phone: CDP's CPU throttling);
 // - the main thread's busy time while animating at a minute a frame, 10
-//   seconds, three runs (CDP Performance metrics).
+//   seconds, three runs (CDP Performance metrics), and the same in real
+//   time after Now (the moons named over the picture in both).
 // With --screenshot FILE it also takes the README's picture of the page at
 // 1280x800, and with --phone FILE one of the phone layout at 390x844.
 //   node figures.js [--screenshot ../../docs/web-screenshot.png] [--phone phone.png]
@@ -73,12 +74,18 @@ async function firstRow(session, slowdown) {
   return starts;
 }
 
-// The main thread's busy share while animating at the display's pace.
-async function busy(session) {
+// The main thread's busy share while animating at the display's pace: a
+// minute a frame through the dialogue, or (live) in real time after Now.
+async function busy(session, live) {
   const tab = await web.openPage(session, '?hooks', null, web.VIEWPORTS.desktop);
   await web.settle(tab);
-  for (const step of [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '60' }, { key: ['n'] }]) {
-    await web.runStep(tab, step);
+  if (live && await tab.page.$('#marks') !== null) {  // a site of before real time has no Now in real time
+    await tab.page.click('#now');
+    await tab.page.waitForFunction(() => galileanTest.state().runs > 1 && galileanTest.screen().kind === 'animation');
+  } else {
+    for (const step of [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '60' }, { key: ['n'] }]) {
+      await web.runStep(tab, step);
+    }
   }
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const client = await tab.page.createCDPSession();
@@ -123,13 +130,16 @@ async function main() {
       console.log(`navigation to the first dialogue row${slowdown > 1 ? `, processor slowed ${slowdown}x` : ''}: ` +
         `median ${median(starts).toFixed(0)} ms (${starts.map((t) => t.toFixed(0)).join(', ')})`);
     }
-    const runs = [];
-    for (let run = 0; run < 3; ++run) runs.push(await busy(session));
-    for (const run of runs) {
-      console.log(`animating for ${run.seconds.toFixed(1)} s: ${run.frames} frames, main thread busy ` +
-        `${run.task.toFixed(1)}% of one core (script ${run.script.toFixed(1)}%)`);
+    for (const [live, what] of [[false, 'a minute a frame'], [true, 'in real time']]) {
+      const runs = [];
+      for (let run = 0; run < 3; ++run) runs.push(await busy(session, live));
+      for (const run of runs) {
+        console.log(`animating ${what} for ${run.seconds.toFixed(1)} s: ${run.frames} frames, main thread busy ` +
+          `${run.task.toFixed(1)}% of one core (script ${run.script.toFixed(1)}%)`);
+      }
+      console.log(`main thread busy while animating ${what}: median ` +
+        `${median(runs.map((run) => run.task)).toFixed(1)}% of one core`);
     }
-    console.log(`main thread busy while animating: median ${median(runs.map((run) => run.task)).toFixed(1)}% of one core`);
     if (option('--screenshot')) await screenshot(session, web.VIEWPORTS.desktop, option('--screenshot'));
     if (option('--phone')) await screenshot(session, web.VIEWPORTS.portrait, option('--phone'));
   } finally {

@@ -55,7 +55,7 @@ const overlay = (tab) => tab.page.evaluate(() => {
 // view turns them. Gives the marks.
 async function expectMarks(tab, { southUp, mirrored }, label) {
   await web.settle(tab);
-  await new Promise((resolve) => setTimeout(resolve, 50));  // a layout after the last turn
+  await new Promise((resolve) => setTimeout(resolve, 150));  // the letters move within 66 ms of the last turn
   const { canvas, letters, marks } = await overlay(tab);
   const scale = canvas.width / 640;
   const moons = letters.filter((letter) => letter.moon !== null);

@@ -3,7 +3,7 @@
 // galilean-headless --live on the same clock; "A minute a frame", the
 // designed dialogue answered for the user, from the animation in real time,
 // its pause and the eyepiece menu; and the first visit, which opens on now
-// with the help open at its top.
+// with the help open at its top, and the orientation kept as answered or set.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -131,6 +131,14 @@ test('now: a first visit opens on now with the help open at its top; the orienta
   await web.waitForScreen(tab, 'animation');
   assert.equal(await tab.page.$eval('#help', (dialog) => dialog.open), false, 'the help opens on the first visit only');
   assert.deepEqual(await args(tab), ['--theory', 'modern', '--live', '--south'], 'south up, as chosen');
+  // The setting in the help shows the answer; unset, now is shown again, north up.
+  const runs = await web.runsOf(tab);
+  await tab.page.click('#help-open');
+  assert.equal(await tab.page.$eval('#setting-south', (box) => box.checked), true);
+  await tab.page.click('#setting-south');
+  await tab.page.click('#help-close');
+  await web.newRun(tab, runs);
+  assert.deepEqual(await args(tab), ['--theory', 'modern', '--live']);
 
   // Without "Open on now" the page opens on the program's dialogue.
   await tab.page.click('#help-open');
