@@ -18,7 +18,7 @@ galilean_test(almanac_modern_tests
 target_compile_definitions(almanac_modern_tests PRIVATE GALILEAN_ALMANAC_DATA="${CMAKE_CURRENT_SOURCE_DIR}/almanac")
 galilean_test(almanac_events_tool_test
   SOURCES almanac_events_tool_test.cpp almanac_events_options_test.cpp almanac_events_limits_test.cpp
-          almanac_events_planning_test.cpp
+          almanac_events_planning_test.cpp almanac_events_span_test.cpp
   LIBS galilean_events_tools)
 target_compile_definitions(almanac_events_tool_test PRIVATE
   GALILEAN_EVENTS_PROGRAM="$<TARGET_FILE:galilean-events>")
