@@ -19,6 +19,7 @@ target_compile_definitions(almanac_modern_tests PRIVATE GALILEAN_ALMANAC_DATA="$
 galilean_test(almanac_events_tool_test
   SOURCES almanac_events_tool_test.cpp almanac_events_options_test.cpp almanac_events_limits_test.cpp
           almanac_events_planning_test.cpp almanac_events_span_test.cpp
+          almanac_events_zones_test.cpp
   LIBS galilean_events_tools)
 target_compile_definitions(almanac_events_tool_test PRIVATE
   GALILEAN_EVENTS_PROGRAM="$<TARGET_FILE:galilean-events>")

@@ -10,54 +10,9 @@
 #include <vector>
 
 #include "almanac_events_tool_support.h"
-#include "calendar/proleptic_gregorian.h"
 
 namespace galilean::test {
 namespace {
-
-// Seconds from JD 0 of a date (proleptic Gregorian, as the machine formats
-// and every date from 1582 on write it) and a time of day.
-double secondsOf(const std::string& date, const std::string& clock) {
-  return gregorianJulianDay(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2))) *
-             86400 +
-         std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
-}
-
-// An ISO 8601 time with Z or an offset, as seconds of UT from JD 0, and its offset.
-struct IsoTime {
-  double ut = 0;
-  int offset = 0;
-};
-IsoTime isoTime(const std::string& iso) {
-  IsoTime time;
-  const double shown = secondsOf(iso.substr(0, 10), iso.substr(11, 8));
-  if (iso[19] != 'Z') {
-    time.offset = (iso[19] == '-' ? -1 : 1) * (std::stoi(iso.substr(20, 2)) * 3600 + std::stoi(iso.substr(23, 2)) * 60);
-  }
-  time.ut = shown - time.offset;
-  return time;
-}
-
-// The rows of a CSV table, split at their commas, the header left out.
-std::vector<std::vector<std::string>> csvRows(const std::string& csv) {
-  std::vector<std::vector<std::string>> rows;
-  const std::vector<std::string> all = lines(csv);
-  for (std::size_t i = 1; i < all.size(); ++i) {
-    std::vector<std::string> fields;
-    std::size_t at = 0;
-    for (std::size_t comma; (comma = all[i].find(',', at)) != std::string::npos; at = comma + 1)
-      fields.push_back(all[i].substr(at, comma - at));
-    fields.push_back(all[i].substr(at));
-    rows.push_back(fields);
-  }
-  return rows;
-}
-
-// iCalendar's content lines unfolded (a fold is CR LF and a blank).
-std::string unfolded(std::string ics) {
-  for (std::size_t at; (at = ics.find("\r\n ")) != std::string::npos;) ics.erase(at, 3);
-  return ics;
-}
 
 const std::string kWeek = "--from 12,20,2026 --days 7 --site 52,4.9";
 

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "events_options.h"
 #include "field_texts.h"
 #include "grs_file.h"
+#include "local_time.h"
 #include "table_events.h"
 #include "table_output.h"
 
@@ -49,6 +52,15 @@ int main(int argc, char** argv) {
   if (!options.folder.empty() && ::chdir(options.folder.c_str()) != 0) {
     const int error = errno;
     return usageError("cannot enter the folder " + events::inQuotes(options.folder) + ": " + std::strerror(error));
+  }
+
+  // The C library reads the time zone the first time it converts a time,
+  // gmtime_r as well, and would wait for ever on a zone that is a pipe: with
+  // --local the zone is checked first, and without it none is read at all.
+  if (options.local) {
+    if (std::optional<std::string> problem = events::zoneRefusal()) return usageError(*problem);
+  } else {
+    ::setenv("TZ", "UTC0", 1);
   }
 
   const events::Parsed<RedSpot> spot = events::readRedSpot();

@@ -78,11 +78,16 @@ std::string heading(const Rows& rows, const std::vector<ZoneOffset>& zones, cons
                 dateText(start).c_str(), start.hour, start.minute, scale.c_str(), span.days,
                 span.days == 1 ? "" : "s");
   out += line + times + ")\n";
+  // With local times the years are those of UT and of the zone's clock.
+  const std::string clock = span.local ? "UT or by the clock of " + zoneName() : std::string("UT");
   if (span.cutAtStart) {
-    out += "Cut to begin at 0001-01-01 0 h UT (proleptic Gregorian; 0001-01-03 Julian): the tables list the years 1 "
-           "to 9999\n";
+    out += "Cut to begin at 0001-01-01 0 h " + clock + (span.local ? ", whichever is later" : "") +
+           " (proleptic Gregorian; 0001-01-03 Julian): the tables list the years 1 to 9999\n";
   }
-  if (span.cutAtEnd) out += "Cut to end at 9999-12-31 24 h UT: the tables list the years 1 to 9999\n";
+  if (span.cutAtEnd) {
+    out += "Cut to end at 9999-12-31 24 h " + clock + (span.local ? ", whichever is earlier" : "") +
+           ": the tables list the years 1 to 9999\n";
+  }
   if (showsJulianDates(rows, span)) out += "Dates before 1582 October 15 are in the Julian calendar\n";
   if (span.theory == TableTheory::Modern) {
     out += "Modern theory: each time is the moon's centre at the limb or the shadow's edge\n";
@@ -153,7 +158,7 @@ std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutu
   for (const ZoneOffset& zone : zones) zoneWidth = std::max(zoneWidth, zone.abbreviation.size());
   out += "Date        ";
   out += zoneColumn ? padded("Time", kTimeColumn) + padded("Zone", zoneWidth + 2)
-                    : padded(zones.front().abbreviation, kTimeColumn);
+                    : padded(zones.front().abbreviation + " ", kTimeColumn);
   out += span.haveSite ? "Jup alt  Event\n" : "Event\n";
 
   double night = std::nan("");
