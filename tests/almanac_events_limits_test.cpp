@@ -206,16 +206,20 @@ TEST_F(EventsTool, StatusesAndUnwritableOutput) {
   EXPECT_EQ(closed.status, 2);
   EXPECT_EQ(closed.err, "galilean-events: cannot write the table: Broken pipe\n");
 
-  // A file size limit stops the writing part way: the file is cut back to
-  // what it held, whether written over or appended to.
+  // A file size limit stops the writing part way: no signal ends the
+  // program half way (it ignores SIGXFSZ itself), and the file is put back
+  // as it was, whether appended to, written over, or opened read-write at
+  // its start (1<>), where the table was laid over what the file held.
   const fs::path kept = folder_ / "kept.txt";
-  for (const char* redirect : {">>", ">"}) {
-    std::ofstream(kept) << "what was there\n";
-    const ToolRun limited = runShell("trap '' XFSZ; ulimit -f 64; " + command("--from 1,1,2026 --days 3650") + " " +
-                                     redirect + "'" + kept.string() + "'");
+  std::string held;
+  for (int line = 0; line < 1500; ++line) held += "what was there, line " + std::to_string(line) + "\n";
+  for (const char* redirect : {">>", ">", "1<>"}) {
+    std::ofstream(kept) << held;
+    const ToolRun limited =
+        runShell("ulimit -f 64; " + command("--from 1,1,2026 --days 3650") + " " + redirect + "'" + kept.string() + "'");
     EXPECT_EQ(limited.status, 2) << redirect;
-    EXPECT_EQ(limited.err, "galilean-events: cannot write the table: File too large\n");
-    EXPECT_EQ(slurp(kept), std::string(redirect) == ">>" ? "what was there\n" : "") << redirect;
+    EXPECT_EQ(limited.err, "galilean-events: cannot write the table: File too large\n") << redirect;
+    EXPECT_EQ(slurp(kept), std::string(redirect) == ">" ? "" : held) << redirect;
   }
 }
 

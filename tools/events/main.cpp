@@ -42,8 +42,10 @@ int writeOut(const std::string& text, const char* what) {
 
 int main(int argc, char** argv) {
   using namespace galilean;
-  // A reader that goes away gives a write error (and status 2), not death by signal.
+  // A reader that goes away, or a file size limit, gives a write error (and
+  // status 2, the file put back as it was), not death by signal half way.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   const events::Parsed<events::EventsOptions> parsed =
       events::parseOptions(std::span<const char* const>(argv + 1, argv + argc));
   if (!parsed.value) return usageError(parsed.problem);
