@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "event_writers.h"
+#include "modern_ephemeris/time_scales.h"
 #include "table_times.h"
 #include "utc_text.h"
 
@@ -56,6 +57,37 @@ std::vector<ZoneOffset> zonesShown(const Rows& rows, const TableSpan& span) {
   return zones;
 }
 
+// A length of time in round words: "under a second", "20 seconds", "6
+// minutes", "59 hours".
+std::string roughDuration(double seconds) {
+  char text[48];
+  auto counted = [&text](double n, const char* unit) {
+    std::snprintf(text, sizeof text, "%.0f %s%s", n, unit, std::round(n) == 1 ? "" : "s");
+    return std::string(text);
+  };
+  if (!(seconds >= 1)) return "under a second";
+  if (seconds < 60) return counted(seconds, "second");
+  if (seconds < 5400) return counted(seconds / 60, "minute");
+  return counted(seconds / 3600, "hour");
+}
+
+// The line a modern table carries when its span reaches outside the years
+// its times are good to a minute in: how uncertain Delta T alone makes
+// them at the start of the span, or at its end when only the end is outside.
+std::string extrapolationLine(const TableSpan& span) {
+  const double days = constants::kDaysPerCentury;
+  const bool startOutside = modern::timesExtrapolated(span.from * days);
+  if (!startOutside && !modern::timesExtrapolated(span.to * days)) return "";
+  const double seconds = modern::deltaTUncertaintySeconds((startOutside ? span.from : span.to) * days);
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "Times before %.0f or from %.0f on are extrapolations: Delta T alone is uncertain by about %s at the "
+                "%s of the span\n",
+                modern::kTimesGoodFromYear, modern::kTimesGoodUntilYear, roughDuration(seconds).c_str(),
+                startOutside ? "start" : "end");
+  return line;
+}
+
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
@@ -91,6 +123,7 @@ std::string heading(const Rows& rows, const std::vector<ZoneOffset>& zones, cons
   if (showsJulianDates(rows, span)) out += "Dates before 1582 October 15 are in the Julian calendar\n";
   if (span.theory == TableTheory::Modern) {
     out += "Modern theory: each time is the moon's centre at the limb or the shadow's edge\n";
+    out += extrapolationLine(span);
   }
   std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees",
                 span.spot.longitude * constants::kRadToDeg);
