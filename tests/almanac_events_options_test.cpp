@@ -15,6 +15,37 @@ namespace {
 
 Parsed<EventsOptions> parse(const std::vector<const char*>& arguments) { return parseOptions(arguments); }
 
+// --from in ISO 8601, proleptic Gregorian for every year: the same instant
+// as the program's own form of the same day, which is Julian before 1582
+// October 15 (so 1582-10-10, refused in that form, is its September 30).
+TEST(EventsOptions, FromInIsoFormIsProlepticGregorian) {
+  const struct {
+    const char* iso;
+    const char* program;
+  } cases[] = {
+      {"2026-12-23T11:00Z", "12,23,2026,11.00"},
+      {"2026-12-23", "12,23,2026"},
+      {"1582-10-15", "10,15,1582"},
+      {"1582-10-10", "9,30,1582"},
+      {"1582-10-04T23:59Z", "9,24,1582,23.59"},
+      {"1000-06-15T12:00Z", "6,9,1000,12.00"},
+      {"0001-01-01", "1,3,1"},
+      {"9999-12-31T23:59Z", "12,31,9999,23.59"},
+  };
+  for (const auto& c : cases) {
+    const Parsed<EventsOptions> iso = parse({"--from", c.iso});
+    const Parsed<EventsOptions> program = parse({"--from", c.program});
+    ASSERT_TRUE(iso.value) << c.iso << ": " << iso.problem;
+    ASSERT_TRUE(program.value) << c.program << ": " << program.problem;
+    EXPECT_FALSE(iso.value->fromNow);
+    EXPECT_NEAR(iso.value->fromCenturies, program.value->fromCenturies, 1e-14) << c.iso;  // 0.03 ms
+  }
+  // Seconds as the CSV writes them.
+  const Parsed<EventsOptions> seconds = parse({"--from", "2026-12-24T04:07:03Z"});
+  ASSERT_TRUE(seconds.value) << seconds.problem;
+  EXPECT_NEAR(seconds.value->fromCenturies * 36525 + 2451545, 2461398.5 + (4 * 3600 + 7 * 60 + 3) / 86400.0, 1e-9);
+}
+
 TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
   const Parsed<EventsOptions> none = parse({});
   ASSERT_TRUE(none.value) << none.problem;
@@ -116,6 +147,16 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
       {{"--from", "2,29,1700"}, "is not a calendar date"},
       {{"--from", "10,5,1582"}, "is not a calendar date"},
       {{"--from", "1,1,0"}, "outside 1 to 9999"},
+      {{"--from", "2026-02-30"}, "\"2026-02-30\" is not a date of the calendar: give YYYY-MM-DD, YYYY-MM-DDTHH:MMZ"},
+      {{"--from", "1700-02-29"}, "is not a date of the calendar"},  // Julian 1700 had it; Gregorian did not
+      {{"--from", "0000-12-31"}, "is outside the years 0001 to 9999"},
+      {{"--from", "10000-01-01"}, "\"10000-01-01\" does not parse"},
+      {{"--from", "2026-1-05"}, "does not parse"},
+      {{"--from", "2026-01-05T24:00Z"}, "does not parse"},
+      {{"--from", "2026-01-05T12:00"}, "does not parse"},  // no Z: a local time, which the tool does not take
+      {{"--from", "2026-01-05T12:00:60Z"}, "does not parse"},
+      {{"--from", "2026-01-05T12:00+01:00"}, "does not parse"},
+      {{"--from", "2026-01-05 12:00Z"}, "does not parse"},
       {{"--moon", "io,"}, "unknown moon \"\""},
       {{"--kind", "Flare"}, "unknown kind \"flare\" (occultation, transit, eclipse, shadow, spot, mutual, or all)"},
       {{"--format", "xml"}, "unknown format \"xml\" (text, csv or ics)"},

@@ -81,7 +81,7 @@ Reading readFrom(std::string_view value, EventsOptions options) {
     options.fromNow = true;
     return accepted(std::move(options));
   }
-  Parsed<double> from = parseDate(value, DateForm::DayOrTime);
+  Parsed<double> from = isIsoForm(value) ? parseIsoInstant(value) : parseDate(value, DateForm::DayOrTime);
   if (!from.value) return refused(std::move(from.problem));
   options.fromNow = false;
   options.fromCenturies = *from.value;
