@@ -37,6 +37,14 @@ std::string zoneFile(int offset, const std::string& abbreviation, std::size_t cu
   return data.substr(0, data.size() - cut);
 }
 
+// TZ naming a zone file: ":" and its path (appended: GCC 12 at -O3 mistakes
+// ":" + text for an overlapping copy).
+std::string zoneFileTz(const std::string& path) {
+  std::string tz = ":";
+  tz += path;
+  return tz;
+}
+
 class Zones : public EventsTool {
  protected:
   // The program with TZ set to `zone` (quoted for the shell).
@@ -98,10 +106,10 @@ TEST_F(Zones, UnreadableZoneIsRefusedByName) {
       {"Europe/Amsterdm", "\"Europe/Amsterdm\" (TZ) is no zone of the zone database"},
       {":Europe/Amsterdm", "\":Europe/Amsterdm\" (TZ) cannot be read from /usr/share/zoneinfo/Europe/Amsterdm"},
       {":/no/such/zone", "\":/no/such/zone\" (TZ) cannot be read from /no/such/zone: No such file or directory"},
-      {":" + notZone, notZone + ": not a zone file"},
-      {":" + shortZone, shortZone + ": not a zone file"},
-      {":" + folder_.string(), "Is a directory"},
-      {":" + (folder_ / "pipe").string(), "pipe: not a zone file"},  // and without waiting for a writer
+      {zoneFileTz(notZone), notZone + ": not a zone file"},
+      {zoneFileTz(shortZone), shortZone + ": not a zone file"},
+      {zoneFileTz(folder_.string()), "Is a directory"},
+      {zoneFileTz((folder_ / "pipe").string()), "pipe: not a zone file"},  // and without waiting for a writer
       {"XYZ+99", "\"XYZ+99\" (TZ) is no zone"},
       {"XYZ+25", "\"XYZ+25\" (TZ) is no zone"},
       {"XYZ-25:00", "\"XYZ-25:00\" (TZ) is no zone"},
@@ -118,7 +126,7 @@ TEST_F(Zones, UnreadableZoneIsRefusedByName) {
   }
   // Without --local the zone is not read at all, not even a pipe's.
   EXPECT_EQ(inZone("Europe/Amsterdm", "--from 1,1,2027 --days 1").status, 0);
-  EXPECT_EQ(inZone(":" + (folder_ / "pipe").string(), "--from 1,1,2027 --days 1").status, 0);
+  EXPECT_EQ(inZone(zoneFileTz((folder_ / "pipe").string()), "--from 1,1,2027 --days 1").status, 0);
 }
 
 // Zones that hold: the database's, POSIX rules up to 24:59:59 off UT (which
@@ -136,7 +144,7 @@ TEST_F(Zones, ReadableZonesKeepTheirOffsets) {
       {"XYZ-24:59", "XYZ UTC+24:59", "+24:59"},
       {"<+0530>-5:30", "+0530 UTC+05:30", "+05:30"},
       {"", "UTC UTC+00:00", "+00:00"},
-      {":" + own, "MYT UTC-02:30", "-02:30"},
+      {zoneFileTz(own), "MYT UTC-02:30", "-02:30"},
   };
   for (const auto& c : cases) {
     const ToolRun text = inZone(c.zone, "--from 1,1,2027 --days 1 --local --kind spot");
@@ -216,7 +224,7 @@ TEST_F(Zones, LocalFormsStayWithinIso8601) {
 // A zone file's abbreviation is text from outside: its control bytes reach
 // neither the terminal nor the calendar's description.
 TEST_F(Zones, AbbreviationFromZoneFileIsEscaped) {
-  const std::string zone = ":" + file("odd.tzif", zoneFile(3600, "E\x1b[2J\rZ"));
+  const std::string zone = zoneFileTz(file("odd.tzif", zoneFile(3600, "E\x1b[2J\rZ")));
   const ToolRun text = inZone(zone, "--from 1,1,2027 --days 1 --local --kind spot");
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("E\\x1B[2J\\x0DZ UTC+01:00"), std::string::npos) << text.out;

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <string_view>
 
 #include "console/message_text.h"
+#include "field_texts.h"
 
 namespace galilean::events {
 
@@ -177,31 +179,37 @@ bool isPosixZoneRule(std::string_view rule) {
 }
 
 std::optional<std::string> zoneRefusal() {
+  // Put together piece by piece (GCC 12 at -O3 mistakes "..." + text for an overlapping copy).
+  std::string said;
+  auto sentence = [&said](std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) said += piece;
+    return std::optional<std::string>(said);
+  };
   const char* tz = std::getenv("TZ");
   if (tz == nullptr) {
     struct stat link {};
     if (::lstat(kSystemZone, &link) != 0 && errno == ENOENT) return std::nullopt;  // no zone set: UTC
     const std::optional<std::string> problem = zoneFileRefusal(kSystemZone);
     if (!problem) return std::nullopt;
-    return "the computer's time zone (" + std::string(kSystemZone) + ", " + zoneName() + ") cannot be read: " +
-           *problem + "; name one with TZ";
+    return sentence({"the computer's time zone (", kSystemZone, ", ", zoneName(), ") cannot be read: ", *problem,
+                     "; name one with TZ"});
   }
   const std::string_view value = tz;
   if (value.empty() || value == ":") return std::nullopt;  // UTC
-  const std::string quoted = "\"" + printable(value) + "\"";
+  const std::string quoted = inQuotes(value);
   if (value.starts_with(':')) {
     const std::string path = zonePath(value.substr(1));
     const std::optional<std::string> problem = zoneFileRefusal(path);
     if (!problem) return std::nullopt;
-    return "the time zone " + quoted + " (TZ) cannot be read from " + printable(path) + ": " + *problem;
+    return sentence({"the time zone ", quoted, " (TZ) cannot be read from ", printable(path), ": ", *problem});
   }
   const std::string path = zonePath(value);
   const std::optional<std::string> problem = zoneFileRefusal(path);
   // UTC by its names also where no zone database is installed: the C
   // library then takes a name without an offset as UTC under that name.
   if (!problem || isPosixZoneRule(value) || value == "UTC" || value == "GMT" || value == "UT") return std::nullopt;
-  return "the time zone " + quoted + " (TZ) is no zone of the zone database (" + printable(path) + ": " + *problem +
-         ") and no POSIX rule such as CET-1CEST,M3.5.0,M10.5.0/3 (offsets up to 24 hours)";
+  return sentence({"the time zone ", quoted, " (TZ) is no zone of the zone database (", printable(path), ": ",
+                   *problem, ") and no POSIX rule such as CET-1CEST,M3.5.0,M10.5.0/3 (offsets up to 24 hours)"});
 }
 
 ZoneOffset zoneOffsetAt(double seconds) {
