@@ -19,7 +19,9 @@
 
 #ifdef __linux__
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "console/console.h"
@@ -182,6 +184,19 @@ bool createWindowAndPresenter() {
   return true;
 }
 
+#ifdef __linux__
+// A regular file that this process can open for reading. Only a regular file
+// is opened to find out: opening a device can act on it (a tape rewinds).
+bool readableRegularFile(const char* path) {
+  struct stat status {};
+  if (stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const int file = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return false;
+  ::close(file);
+  return true;
+}
+#endif
+
 // SDL's video start, left to itself, reaches for two services this program
 // never uses, and they cost more than the rest of its start together:
 // 1. Where no session bus can be found (no DBUS_SESSION_BUS_ADDRESS, no
@@ -194,7 +209,10 @@ bool createWindowAndPresenter() {
 //    dead-key and Compose sequences (10 ms and 0.7 MiB under Xvfb), yet only
 //    printable ASCII is a keystroke here and the sequences make other
 //    characters. Unless the user names a compose file, it gets an empty one;
-//    a dead key then gives its own character (^, `, ~) at once.
+//    a dead key then gives its own character (^, `, ~) at once. A named
+//    compose file is handed on only when it is a regular file that opens for
+//    reading: Xlib reads what it is given to the end, so /dev/zero or a pipe
+//    would hold the window's start forever. Anything else gets the empty one.
 void leaveOutUnusedServices() {
 #ifdef __linux__
   if (!isSet(std::getenv("DBUS_SESSION_BUS_ADDRESS"))) {
@@ -205,7 +223,8 @@ void leaveOutUnusedServices() {
                          stat(bus, &status) == 0 && S_ISSOCK(status.st_mode);
     if (!userBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
-  if (!isSet(std::getenv("XCOMPOSEFILE"))) setenv("XCOMPOSEFILE", "/dev/null", 1);
+  const char* compose = std::getenv("XCOMPOSEFILE");
+  if (!isSet(compose) || !readableRegularFile(compose)) setenv("XCOMPOSEFILE", "/dev/null", 1);
 #endif
 }
 

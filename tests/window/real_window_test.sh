@@ -33,6 +33,10 @@
 #                  once, instead of waiting for keys that can never come;
 #   interrupt      SIGINT (Ctrl+C in the terminal) and SIGTERM end a running
 #                  program with status 130 and 143;
+#   compose-file   XCOMPOSEFILE naming a regular, readable compose file gives
+#                  its sequences; a device without end (/dev/zero), a pipe, a
+#                  folder, a missing or unreadable file give the empty table,
+#                  and the window opens and takes keys as usual;
 #   closed-stdout  with standard output closed, the Julian Day path shows its
 #                  result and a key ends the program (the window's connection
 #                  must not take descriptor 1).
@@ -42,7 +46,7 @@
 # (CI=true), where a missing tool is a failure. On a failure the work folder
 # is kept and named, with both pictures in it.
 #
-# Longer than most test scripts: the four modes share the X display set-up,
+# Longer than most test scripts: the modes share the X display set-up,
 # the key sending and the screenshot comparison kept here.
 set -uo pipefail
 
@@ -376,6 +380,49 @@ interrupt() {
 }
 
 # ---------------------------------------------------------------------------
+# XCOMPOSEFILE: only a regular, readable file is Xlib's compose table. Keys
+# at the menu (none of them a menu key but Q): with the test's compose file
+# the dead circumflex and E make "x"; with the empty table each key gives its
+# own character.
+compose_file() {
+  start_xvfb
+  mkdir -p "$work/run"
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
+  printf '<dead_circumflex> <e> : "x"\n' >"$work/compose"
+  mkfifo "$work/compose-pipe"
+  mkdir "$work/compose-folder"
+  local plain="94 101 113"
+  # compose file | keystrokes the window takes for dead_circumflex, e, q
+  local cases=(
+    "$work/compose|120 113"
+    "/dev/zero|$plain"
+    "$work/compose-pipe|$plain"
+    "$work/compose-folder|$plain"
+    "$work/no-such-file|$plain"
+  )
+  if [ "$(id -u)" -ne 0 ]; then  # root reads any file
+    cp "$work/compose" "$work/compose-unreadable" && chmod 000 "$work/compose-unreadable"
+    cases+=("$work/compose-unreadable|$plain")
+  fi
+  local entry file want got k
+  for entry in "${cases[@]}"; do
+    file=${entry%%|*} want=${entry#*|}
+    rm -f "$work/window.log"
+    XCOMPOSEFILE=$file start_program "$work/run"
+    wait_window
+    for k in dead_circumflex e q; do
+      timeout 10 xdotool key "$k" || fail "[$file] xdotool key $k failed"
+      sleep 0.12
+    done
+    wait_exit 10
+    [ "$status" -eq 0 ] || fail "[$file] status $status, want 0 (Q); stderr: $(cat "$work/stderr")"
+    got=$(log_field keys)
+    [ "$got" = "$want" ] || fail "[$file] keystrokes taken: '$got', want '$want'"
+  done
+  echo "compose-file: ${#cases[@]} cases; only the regular file's sequences are used, the others get the empty table"
+}
+
+# ---------------------------------------------------------------------------
 closed_stdout() {
   galilean=$shipped
   start_xvfb
@@ -397,13 +444,14 @@ closed_stdout() {
 }
 
 case "$mode" in
-  missing-files | session) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
+  missing-files | session | compose-file) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
 esac
 case "$mode" in
   missing-files) missing_files ;;
   session) session ;;
   no-display) no_display ;;
   interrupt) interrupt ;;
+  compose-file) compose_file ;;
   closed-stdout) closed_stdout ;;
   *) fail "unknown mode $mode" ;;
 esac
