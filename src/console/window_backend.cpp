@@ -7,8 +7,12 @@
 //
 // SIGINT and SIGTERM from outside end the program as a signal would, with
 // status 130 or 143 (128 + the signal's number), through the cooperative
-// ending, so the window still closes cleanly. Ctrl+C typed into the window
-// is a key and ends the program with status 0, as closing the window does.
+// ending, so the window still closes cleanly. The handler can only note the
+// signal: while a library is blocked (an X server that does not answer, a
+// file it reads without end) nothing looks at the note, so a second SIGINT
+// or SIGTERM ends the process from the handler at once, with the second
+// one's status. Ctrl+C typed into the window is a key and ends the program
+// with status 0, as closing the window does.
 #include <SDL.h>
 
 #include <csignal>
@@ -21,8 +25,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
+#include <unistd.h>  // _exit
 
 #include "console/console.h"
 #include "console/console_harness.h"
@@ -42,7 +46,13 @@ constexpr int kSignalStatusBase = 128;        // a process ended by signal N rep
 
 volatile std::sig_atomic_t receivedSignal = 0;
 
-void onSignal(int number) { receivedSignal = number; }
+// The first signal asks for the cooperative ending; the second ends the
+// process here (_exit is safe in a signal handler, and both signals are
+// held off while it runs, so the two cannot interleave).
+void onSignal(int number) {
+  if (receivedSignal != 0) _exit(kSignalStatusBase + number);
+  receivedSignal = number;
+}
 
 // Our own handlers instead of SDL's, which turn both signals into a quit
 // event and so into status 0.
@@ -51,6 +61,8 @@ void catchEndingSignals() {
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGINT);
+  sigaddset(&action.sa_mask, SIGTERM);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 }

@@ -32,7 +32,10 @@
 #                  the display and SDL's reason) and ends with status 1 at
 #                  once, instead of waiting for keys that can never come;
 #   interrupt      SIGINT (Ctrl+C in the terminal) and SIGTERM end a running
-#                  program with status 130 and 143;
+#                  program with status 130 and 143; while a library is
+#                  blocked (an X server that does not answer), a second
+#                  SIGINT or SIGTERM ends it at once with the second one's
+#                  status;
 #   compose-file   XCOMPOSEFILE naming a regular, readable compose file gives
 #                  its sequences; a device without end (/dev/zero), a pipe, a
 #                  folder, a missing or unreadable file give the empty table,
@@ -59,6 +62,7 @@ xvfb_pid="" program_pid="" failed=0 shot_geometry=""
 
 cleanup() {
   [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -CONT "$xvfb_pid" 2>/dev/null  # the interrupt mode stops it for a while
   [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "work folder kept: $work" >&2; fi
 }
@@ -377,6 +381,41 @@ interrupt() {
     [ "$status" -eq "$want" ] || fail "SIG$signal: status $status, want $want; stderr: $(cat "$work/stderr")"
   done
   echo "interrupt: SIGINT ends the waiting program with status 130, SIGTERM with 143"
+
+  # The X server stopped: the program connects, and Xlib waits for the
+  # server's greeting without end. The first signal can only be noted (the
+  # program is still there after it); the second ends it at once.
+  kill -STOP "$xvfb_pid"
+  local first second
+  for entry in INT:INT:130 TERM:TERM:143 INT:TERM:143; do
+    IFS=: read -r first second want <<<"$entry"
+    start_program "$work/run"
+    until_signals_caught
+    sleep 0.5  # into the connection's wait
+    kill -"$first" "$program_pid"
+    sleep 0.5
+    kill -0 "$program_pid" 2>/dev/null ||
+      fail "SIG$first while blocked: the program ended before the second signal; stderr: $(cat "$work/stderr")"
+    kill -"$second" "$program_pid"
+    wait_exit 3
+    [ "$status" -eq "$want" ] || fail "SIG$first then SIG$second while blocked: status $status, want $want"
+  done
+  kill -CONT "$xvfb_pid"
+  echo "interrupt: with the X server not answering, a second signal ends the program at once (130, 143, 143)"
+}
+
+# Until the program has its own handlers for SIGINT and SIGTERM (bits 2 and
+# 15 of the caught signals in /proc/PID/status), so a signal cannot meet
+# the default action before them.
+until_signals_caught() {
+  local i caught
+  for i in $(seq 200); do
+    caught=$(sed -n 's/^SigCgt:\t*//p' "/proc/$program_pid/status" 2>/dev/null)
+    [ "$(readlink "/proc/$program_pid/exe")" = "$(readlink -f "$galilean")" ] && [ -n "$caught" ] &&
+      [ $((0x$caught & 0x4002)) -eq $((0x4002)) ] && return 0
+    sleep 0.05
+  done
+  fail "galilean did not catch SIGINT and SIGTERM within 10 s; stderr: $(cat "$work/stderr")"
 }
 
 # ---------------------------------------------------------------------------
