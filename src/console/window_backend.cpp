@@ -2,8 +2,9 @@
 // how to present on it, the hooks the console calls (open, poll, wait,
 // close), the window's events, and the signals that end it. Its other jobs
 // have files of their own: presenting and scaling (window_present*.cpp),
-// frame pacing (window_pacing.cpp), key translation (window_keys.cpp) and the
-// measurement log of the measurement build (window_log.h).
+// frame pacing (window_pacing.cpp), key translation (window_keys.cpp), full
+// screen (window_full_screen.cpp) and the measurement log of the measurement
+// build (window_log.h).
 //
 // SIGINT and SIGTERM from outside end the program as a signal would, with
 // status 130 or 143 (128 + the signal's number), through the cooperative
@@ -31,6 +32,7 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/console_backend.h"
+#include "console/window_full_screen.h"
 #include "console/window_keys.h"
 #include "console/window_log.h"
 #include "console/window_pacing.h"
@@ -350,6 +352,7 @@ void close() {
   windowState.blank = false;
   windowState.surfaceWidth = 0;
   windowState.surfaceHeight = 0;
+  forgetFullScreen();
   restartPacing();
 }
 

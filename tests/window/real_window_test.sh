@@ -74,7 +74,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwd xlogo convert identify cmp timeout; do
+for tool in Xvfb xdotool xwd xwininfo xlogo convert identify cmp timeout; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     if [ "${CI:-}" = "true" ]; then fail "$tool is not installed (scripts/install-deps.sh installs it)"; fi
     echo "SKIP: $tool is not installed" >&2
@@ -133,6 +133,12 @@ wait_window() {
 }
 
 log_field() { sed -n "s/^$1 //p" "$work/window.log"; }
+
+# The window's size and place on the screen, as WIDTHxHEIGHT+X+Y.
+window_place() {
+  xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {printf "%sx%s+%s+%s", w, h, x, y}'
+}
 
 # ---------------------------------------------------------------------------
 missing_files() {
@@ -322,10 +328,22 @@ session() {
   [ "$shot_geometry" = "1000x700 1x +180+110" ] || fail "resized window geometry $shot_geometry, want 1000x700 1x +180+110"
   compare_pictures "$work/window-resized.png" "$work/headless.png"
 
-  # Alt+Enter toggles full screen and is no keystroke. (Without a window
-  # manager the window cannot really change, so this comes after the picture.)
-  timeout 10 xdotool key alt+Return && sleep 0.3 && timeout 10 xdotool key alt+Return && sleep 0.3 ||
-    fail "xdotool alt+Return failed"
+  # Alt+Enter toggles full screen and is no keystroke. This X server has no
+  # window manager to make a window full screen: the window itself covers
+  # the display (1280x1024), and the picture is fitted to that; the second
+  # Alt+Enter puts the window back where it was, the picture fitted again.
+  local windowed
+  windowed=$(window_place)
+  timeout 10 xdotool key alt+Return || fail "xdotool alt+Return failed"
+  settled_screenshot "$work/window-full-screen.png"
+  [ "$(window_place)" = "1280x1024+0+0" ] || fail "full screen: the window is at $(window_place), want 1280x1024+0+0"
+  [ "$shot_geometry" = "1280x1024 2x +0+32" ] || fail "full screen geometry $shot_geometry, want 1280x1024 2x +0+32"
+  compare_pictures "$work/window-full-screen.png" "$work/headless.png"
+  timeout 10 xdotool key alt+Return || fail "xdotool alt+Return failed"
+  settled_screenshot "$work/window-windowed.png"
+  [ "$(window_place)" = "$windowed" ] || fail "after full screen the window is at $(window_place), want $windowed"
+  [ "$shot_geometry" = "1000x700 1x +180+110" ] || fail "windowed again: geometry $shot_geometry, want 1000x700 1x +180+110"
+  compare_pictures "$work/window-windowed.png" "$work/headless.png"
   kill -0 "$program_pid" 2>/dev/null || fail "galilean ended on Alt+Enter"
   timeout 10 xdotool key ctrl+c || fail "xdotool ctrl+c failed"
   wait_exit 10
@@ -339,7 +357,7 @@ session() {
   local presenter=${SDL_RENDER_DRIVER:-${GALILEAN_WINDOW_PRESENTER:-x11}}
   [ "$(log_field presenter)" = "$presenter" ] || fail "presented with '$(log_field presenter)', want '$presenter'"
   echo "session ($presenter): ${#want[@]} keystrokes as PC codes; window equals headless picture at 2x," \
-    "uncovered, and resized at 1x; Ctrl+C ends with 0"
+    "uncovered, resized at 1x, full screen at 2x and windowed again; Ctrl+C ends with 0"
   echo "presents: $(log_field presents) in $(log_field seconds) s"
 }
 
