@@ -2,10 +2,14 @@
 #   bin/                          the programs
 #   share/man/man1/               their manual pages, gzipped
 #   share/galilean/sample/        the sample configuration files
-#   share/doc/galilean/           README.md, kept-on-purpose.md, the glyphs' licence,
-#                                 copyright (every licence, in Debian's machine-readable
-#                                 format) and changelog.gz (Debian's changelog format)
-#   share/doc/galilean/docs/      the README's two pictures, where its links look for them
+#   share/doc/galilean/           README.md, CONTRIBUTING.md, ARCHITECTURE.md, the glyphs'
+#                                 licence, copyright (every licence, in Debian's
+#                                 machine-readable format) and changelog.gz (Debian's
+#                                 changelog format)
+#   share/doc/galilean/docs/      the documents of docs/ (the user guide, the almanac, the
+#                                 web edition, accuracy, performance, building, kept on
+#                                 purpose) and the README's two pictures, where the
+#                                 documents' links look for them
 # The Debian package of packaging/cpack.cmake holds the same files under /usr.
 include(GNUInstallDirs)
 
@@ -53,10 +57,15 @@ endfunction()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/sample/ DESTINATION ${CMAKE_INSTALL_DATADIR}/galilean/sample)
 # The glyphs are compiled into the programs, so their licence goes with them.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/kept-on-purpose.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CONTRIBUTING.md ${PROJECT_SOURCE_DIR}/ARCHITECTURE.md
               ${PROJECT_SOURCE_DIR}/src/console/glyphs_8x16_LICENSE.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/web-screenshot.png
+# The documents keep their places beside the README, so their links hold
+# installed as in the sources (scripts/package-check.sh checks them there).
+set(GALILEAN_DOCUMENTS user-guide almanac web accuracy performance building kept-on-purpose)
+list(TRANSFORM GALILEAN_DOCUMENTS PREPEND ${PROJECT_SOURCE_DIR}/docs/)
+list(TRANSFORM GALILEAN_DOCUMENTS APPEND .md)
+install(FILES ${GALILEAN_DOCUMENTS} ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/web-screenshot.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 # The licences of everything the programs hold (theirs, the glyphs', ERFA's)
 # and the history of the releases, under the names Debian gives them.

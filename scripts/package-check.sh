@@ -35,10 +35,18 @@ expected=(
   share/galilean/sample/OBJFL.TXT
   share/galilean/sample/GRS.TXT
   share/doc/galilean/README.md
-  share/doc/galilean/kept-on-purpose.md
+  share/doc/galilean/CONTRIBUTING.md
+  share/doc/galilean/ARCHITECTURE.md
   share/doc/galilean/glyphs_8x16_LICENSE.txt
   share/doc/galilean/copyright
   share/doc/galilean/changelog.gz
+  share/doc/galilean/docs/user-guide.md
+  share/doc/galilean/docs/almanac.md
+  share/doc/galilean/docs/web.md
+  share/doc/galilean/docs/accuracy.md
+  share/doc/galilean/docs/performance.md
+  share/doc/galilean/docs/building.md
+  share/doc/galilean/docs/kept-on-purpose.md
   share/doc/galilean/docs/screenshot.png
   share/doc/galilean/docs/web-screenshot.png
 )
@@ -64,6 +72,10 @@ check_tree() {
 # cmake --install into a scratch prefix.
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 check_tree "$scratch/prefix" "cmake --install"
+# The installed documents' links find their files and headings there, as in
+# the sources.
+python3 tests/documents/check_links.py "$scratch/prefix/share/doc/galilean" ||
+  fail "cmake --install: the installed documents have broken links"
 echo "cmake --install: $(cd "$scratch/prefix" && find . -type f | wc -l) files in place"
 
 # The Debian package.

@@ -3,6 +3,7 @@
 // any number of frames and of new start dates.
 #pragma once
 
+#include "control/program.h"
 #include "state/program_state.h"
 #include "state/view_options.h"
 
@@ -18,14 +19,14 @@ enum class Step {
 };
 
 Step startDialogue(ProgramState& state);  // -> FullFrame, or End
-Step fullFrame(ProgramState& state);      // -> PlainFrame
-Step plainFrame(ProgramState& state, const ViewOptions& view = {});  // -> PollCommands
-Step pollCommands(ProgramState& state);   // -> ChooseFrame, StartDialogue (Escape), or End
+Step fullFrame(Program& program);         // -> PlainFrame
+Step plainFrame(Program& program, const ViewOptions& view = {});  // -> PollCommands
+Step pollCommands(Program& program);      // -> ChooseFrame, StartDialogue (Escape), or End
 Step chooseFrame(ProgramState& state);    // -> FullFrame or PlainFrame
 
 // Runs one step and gives the next; the view's options reach the steps that draw the sky.
-Step runStep(ProgramState& state, Step step, const ViewOptions& view = {});
+Step runStep(Program& program, Step step, const ViewOptions& view = {});
 // Runs steps from `first` until the program ends.
-void runProgram(ProgramState& state, Step first, const ViewOptions& view = {});
+void runProgram(Program& program, Step first, const ViewOptions& view = {});
 
 }  // namespace galilean

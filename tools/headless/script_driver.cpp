@@ -47,7 +47,7 @@ bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
       ok = writeBytes(run, name, bytesOf(textDump()), message);
       break;
     case Command::State:
-      ok = writeBytes(run, name, bytesOf(stateJson(*run.record)), message);
+      ok = writeBytes(run, name, bytesOf(stateJson(*run.record, *run.source, *run.sky)), message);
       break;
     case Command::Keys:
     case Command::Frames:

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sky/frame_sky.h"
+#include "sky/sky_source.h"
 #include "state/program_state.h"
 #include "script.h"
 
@@ -27,7 +29,10 @@ namespace galilean::headless {
 
 struct ScriptRun {
   const Script* script = nullptr;
-  const ProgramState* record = nullptr;  // what `state` lines write
+  // What `state` lines write: the record, the theory with its work, the sky.
+  const ProgramState* record = nullptr;
+  const SkySource* source = nullptr;
+  const FrameSky* sky = nullptr;
   std::string outputFolder;             // the folder relative outputs go to, as messages name it
   int outputFolderFd = -1;              // that folder as opened at start; -1: use outputFolder
   std::size_t currentLine = 0;          // the line being worked on
