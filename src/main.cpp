@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kUsageHead = R"(Usage: galilean [--theory design|modern] [--mirror]
+                [--live | --at INSTANT] [--step SECONDS] [--south]
        galilean --help | --version
 
 Shows Jupiter and its four large moons, animated, in a window. Start it in a
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   if (const int status = handleArguments(argc, argv, options); status >= 0) return status;
   static galilean::Program program;
   program.source.theory = options.theory;
+  program.start = galilean::runStartOf(options);
   galilean::startUp(program, options.view);
   galilean::closeConsole();
   return galilean::exitStatus();

@@ -168,12 +168,12 @@ inline void prepareState(Program& program) {
   state.grsLongitude = constants::kDefaultGrsLongitude;
 }
 
-// Runs the program from the start dialogue until the session's keys are used
-// up (or the program ends by itself).
+// Runs the program from the start dialogue (or the start the program chose)
+// until the session's keys are used up (or the program ends by itself).
 inline void runSession(Program& program, Session& session) {
   session.program = &program;
   headless::setDriver(driveSession, &session);
-  runProgram(program, Step::StartDialogue);
+  runProgram(program, program.start.direct ? Step::DirectStart : Step::StartDialogue);
   headless::setDriver(nullptr, nullptr);
 }
 

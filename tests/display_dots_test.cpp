@@ -298,5 +298,28 @@ TEST_F(Dots, LaterDotSavesTheColourOfAnEarlierOne) {
   EXPECT_EQ(state.moonDots[1].savedColour, 4) << "Europa covers Io's dot";
 }
 
+// Each frame hands the moons' dot pixels to the console, for an edition to
+// name over the picture: a hidden moon (parked) is not shown, and the marks
+// say which way the picture is turned.
+TEST_F(Dots, TheMarksFollowTheDotsAndTheView) {
+  showMoon(0, 300, 200);
+  showMoon(3, 500, 250);
+  state.southUp = true;
+  resetDots(state);
+  plotSatellites(state, sky, ViewOptions{true, false});
+  const PictureMarks& marks = pictureMarks();
+  EXPECT_TRUE(marks.moons[0].shown);
+  EXPECT_EQ(marks.moons[0].x, 532) << "mirrored about x = 416";
+  EXPECT_EQ(marks.moons[0].y, 200);
+  EXPECT_FALSE(marks.moons[1].shown) << "occulted";
+  EXPECT_FALSE(marks.moons[2].shown);
+  EXPECT_TRUE(marks.moons[3].shown);
+  EXPECT_EQ(marks.moons[3].x, 332);
+  EXPECT_TRUE(marks.southUp);
+  EXPECT_TRUE(marks.mirrored);
+  resetConsole();
+  EXPECT_FALSE(pictureMarks().moons[0].shown) << "none after a reset";
+}
+
 }  // namespace
 }  // namespace galilean

@@ -19,6 +19,7 @@ galilean_session_test(sessions_replay_test)
 galilean_session_test(sessions_wide_numbers_test)
 galilean_session_test(sessions_mirror_test)
 galilean_session_test(sessions_bad_input_test)
+galilean_session_test(sessions_live_test)
 
 # Hardening: output files that are links, devices or pipes.
 galilean_test(sessions_output_targets_test SOURCES sessions_output_targets_test.cpp LIBS galilean_headless_tools)

@@ -28,7 +28,8 @@ Step fullFrame(Program& program) {
   return Step::PlainFrame;
 }
 
-// A plain frame: one step on, the date of the frame, then the sky of the
+// A plain frame: one step on (in real time, the clock's instant at the pace
+// of the step), the date of the frame, then the sky of the
 // instant, the dots and row 2. In the program's own theory the sky is the
 // moons on the ephemeris of the last full-redraw frame, and their states only
 // from the fourth frame after a start date on, when frameCount has reached 2;
@@ -37,7 +38,8 @@ Step fullFrame(Program& program) {
 // what they show changes (a mutual event dims a moon as it is watched).
 Step plainFrame(Program& program, const ViewOptions& view) {
   ProgramState& state = program.state;
-  state.centuries = state.centuries + state.stepCenturies;
+  state.centuries = program.realTime.following ? realTimeInstant(program.realTime, state.stepCenturies)
+                                               : state.centuries + state.stepCenturies;
   state.julianDay = state.centuries * constants::kDaysPerCentury + constants::kJ2000;
   julianToCalendar(state);
   if (program.source.theory == Theory::Modern) {
@@ -57,12 +59,28 @@ namespace {
 
 // Any key without a command pauses the animation until the next keystroke,
 // which is dropped, not carried out.
-Step pause(ProgramState& state) {
+// What the animation's polls are for when it runs: frames that follow the
+// clock in real time, else frames that step the sky.
+PollPurpose framePurpose(const Program& program) {
+  return program.realTime.following ? PollPurpose::ClockFrames : PollPurpose::SteppedFrames;
+}
+
+Step pause(Program& program) {
+  ProgramState& state = program.state;
+  setPollPurpose(PollPurpose::Pause);
   do {
     if (programEnding()) return Step::End;
     state.keyText = pollKey();
   } while (state.keyText.empty());
+  setPollPurpose(framePurpose(program));
   return Step::ChooseFrame;
+}
+
+// The eyepiece menu stands the animation still while it waits for a key.
+void eyepieceKey(Program& program) {
+  setPollPurpose(PollPurpose::Pause);
+  eyepieceCommand(program.state, program.sky);
+  setPollPurpose(framePurpose(program));
 }
 
 void zoomTo(Program& program, double scale) {
@@ -84,7 +102,7 @@ Step pollCommands(Program& program) {
   switch (state.keyText.code()) {
     case 'M': case 'm': zoomTo(program, state.scale / 2); break;
     case 'Z': case 'z': zoomTo(program, state.scale * 2); break;
-    case 'E': case 'e': eyepieceCommand(state, program.sky); break;
+    case 'E': case 'e': eyepieceKey(program); break;
     case 'G': case 'g': toggleGrid(program); break;
     case keys::kEscape: return Step::StartDialogue;
     case 'R': case 'r': zoomTo(program, constants::kResetScale); break;
@@ -92,7 +110,7 @@ Step pollCommands(Program& program) {
     case 'T': case 't': state.trailsOn = !state.trailsOn; break;
     case 'F': case 'f': state.stepCenturies = 2 * state.stepCenturies; break;
     case 'S': case 's': state.stepCenturies = state.stepCenturies / 2; break;
-    default: return pause(state);
+    default: return pause(program);
   }
   return Step::ChooseFrame;
 }

@@ -6,7 +6,12 @@ namespace galilean {
 
 Step runStep(Program& program, Step step, const ViewOptions& view) {
   switch (step) {
-    case Step::StartDialogue: return startDialogue(program.state);
+    case Step::StartDialogue:
+      // A new start date leaves the clock: the dialogue's increment is a step a frame.
+      program.realTime.following = false;
+      setPollPurpose(PollPurpose::SteppedFrames);
+      return startDialogue(program.state);
+    case Step::DirectStart: return directStart(program);
     case Step::FullFrame: return fullFrame(program);
     case Step::PlainFrame: return plainFrame(program, view);
     case Step::PollCommands: return pollCommands(program);

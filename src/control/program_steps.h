@@ -11,6 +11,7 @@ namespace galilean {
 
 enum class Step {
   StartDialogue,  // ask for the start instant, increment and orientation
+  DirectStart,    // the start the run chose instead of the dialogue
   FullFrame,      // new ephemeris, picture redrawn, then a plain frame
   PlainFrame,     // advance the instant, move the dots, rewrite row 2
   PollCommands,   // one keystroke, one command
@@ -19,6 +20,12 @@ enum class Step {
 };
 
 Step startDialogue(ProgramState& state);  // -> FullFrame, or End
+// The start the run chose, in place of the dialogue: the screen switched to
+// graphics and cleared, and the record set as the dialogue leaves it
+// (Jupiter's centre, the calendar date of the instant, the step, the
+// orientation, trails off, frameCount -1), then the animation with a full
+// redraw. The run follows the clock when its start asks for real time.
+Step directStart(Program& program);       // -> FullFrame
 Step fullFrame(Program& program);         // -> PlainFrame
 Step plainFrame(Program& program, const ViewOptions& view = {});  // -> PollCommands
 Step pollCommands(Program& program);      // -> ChooseFrame, StartDialogue (Escape), or End

@@ -16,7 +16,7 @@ void startUp(Program& program, const ViewOptions& view) {
   setViewOptionValues(program.state, view);
   readConfiguration(program.state);
   if (programEnding()) return;
-  runProgram(program, Step::StartDialogue, view);
+  runProgram(program, program.start.direct ? Step::DirectStart : Step::StartDialogue, view);
 }
 
 }  // namespace galilean

@@ -42,12 +42,26 @@ void place(DotTrack& dot, ScreenPoint point) {
 // centreX) about Jupiter's centre pixel.
 double shownX(const ViewOptions& view, double x) { return view.mirrored ? -x : x; }
 
+// Each moon where its dot stands, unless the dot is parked on the corner
+// (hidden, or outside the field).
+PictureMarks marksOf(const ProgramState& state, const ViewOptions& view) {
+  PictureMarks marks;
+  for (int m = 0; m < 4; ++m) {
+    const DotTrack& dot = state.moonDots[m];
+    marks.moons[m] = {dot.currentX, dot.currentY, !(dot.currentX == 0 && dot.currentY == 0)};
+  }
+  marks.southUp = state.southUp;
+  marks.mirrored = view.mirrored;
+  return marks;
+}
+
 }  // namespace
 
 // All dots move to their new pixels first, then each satellite's dot is
 // plotted before its shadow's. Order matters where dots meet: a dot drawn
 // later saves the colour of one drawn earlier in the same frame and puts it
-// back in the next.
+// back in the next. Then the moons' places go to the console as the marks an
+// edition may name over the picture.
 void plotSatellites(ProgramState& state, const FrameSky& sky, const ViewOptions& view) {
   for (int m = 0; m < 4; ++m) {
     const MoonSky& moon = sky.moons[m];
@@ -58,6 +72,7 @@ void plotSatellites(ProgramState& state, const FrameSky& sky, const ViewOptions&
     plotMoonDot(state, sky, m);
     plotShadowDot(state, sky, m);
   }
+  showPictureMarks(marksOf(state, view));
 }
 
 // The satellite is hidden behind the disc or in Jupiter's shadow; otherwise

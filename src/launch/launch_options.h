@@ -1,19 +1,32 @@
 // The command-line options both animation programs take (galilean and
-// galilean-headless): how the run shows the sky and which theory computes
-// it. Each program reads its own options besides these.
+// galilean-headless): how the run shows the sky, which theory computes it,
+// and where the animation starts. Each program reads its own options besides
+// these.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "control/real_time.h"
 #include "sky/frame_sky.h"
 #include "state/view_options.h"
 
 namespace galilean {
 
 struct LaunchOptions {
-  ViewOptions view;
+  ViewOptions view;                // --mirror
   Theory theory = Theory::Design;  // --theory design|modern
+  // Where the animation starts, without the start dialogue: --live (now, in
+  // real time), --at INSTANT (that instant, in real time), --step SECONDS
+  // (seconds of the sky a frame instead of real time), --south (south up).
+  // Any of them skips the dialogue; without them the run starts with it.
+  bool live = false;
+  bool at = false;
+  bool atNow = false;         // --at now
+  double atCenturies = 0;     // --at INSTANT
+  bool step = false;
+  double stepSeconds = 0;
+  bool south = false;
 };
 
 enum class LaunchOption {
@@ -28,6 +41,12 @@ enum class LaunchOption {
 // value (control bytes as \xHH).
 [[nodiscard]] LaunchOption readLaunchOption(int argc, char** argv, int& i, LaunchOptions& options,
                                             std::string& problem);
+
+// The start the options ask for, read once all of them are: the dialogue
+// when none of --live, --at, --step and --south is given; otherwise the
+// instant (--at's, or the clock's now: the computer's, or galilean-headless's
+// --now), real time unless --step is given, and the orientation.
+[[nodiscard]] RunStart runStartOf(const LaunchOptions& options);
 
 // The lines of a --help text that describe the shared options, indented as
 // the programs' help texts are.

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kHelp = R"(Usage: galilean-headless [--dir DIR] [--now M,D,YYYY,HH.MMSS] [--theory design|modern]
-                         [--mirror] SCRIPT
+                         [--mirror] [--live | --at INSTANT] [--step SECONDS] [--south] SCRIPT
        galilean-headless --help
 
 Runs Galilean without a window: start-up, the start dialogue and the
@@ -37,7 +37,11 @@ animation, with the keystrokes taken from SCRIPT.
                 for the start dialogue's "now" (an empty line at the date
                 prompt means today, at the time prompt the current time);
                 hundredths may follow: HH.MMSSHU. Without it the computer's
-                clock is read, so sessions that use "now" vary.
+                clock is read, so sessions that use "now" vary. The clock
+                moves on a sixtieth of a second at every frame (every poll of
+                the keyboard), as a 60 Hz display would show them: a session
+                in real time (--live) from --now, 3600 frames on, shows the
+                clock's instant plus one minute.
 @LAUNCH_OPTIONS@
 Script lines, one command a line, run in order:
   key K ...     one keystroke per blank-separated token: a single character,
@@ -204,6 +208,7 @@ int main(int argc, char** argv) {
 
   static galilean::Program program;
   program.source.theory = options.theory;
+  program.start = galilean::runStartOf(options);  // after --now: "now" is its clock
   static galilean::headless::ScriptRun run;
   run.script = &script;
   run.record = &program.state;

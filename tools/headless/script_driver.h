@@ -3,6 +3,7 @@
 // key.
 //
 // At each request for a key:
+// - a poll moves a fixed clock on by a sixtieth of a second;
 // - while the program has not yet taken the last keystroke handed over,
 //   nothing happens;
 // - `frames N` makes the next N polls find nothing, so the program draws N
@@ -26,6 +27,10 @@
 #include "script.h"
 
 namespace galilean::headless {
+
+// The time a poll of the keyboard stands for: a frame of a 60 Hz display. A
+// clock fixed by --now moves on by it at every poll.
+inline constexpr double kSecondsPerPoll = 1.0 / 60;
 
 struct ScriptRun {
   const Script* script = nullptr;
