@@ -7,6 +7,8 @@
 # tests (tests/web/run.js and tests/web/*_test.js) in Debian's Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Chromium and npm for the browser tests, and what build/ needs.
+bash scripts/install-deps.sh test
 
 GALILEAN_WERROR=ON GALILEAN_WEB_TESTS=ON bash scripts/web.sh --no-serve
 ctest --test-dir build-web --output-on-failure -j"${GALILEAN_JOBS:-$(nproc)}"
