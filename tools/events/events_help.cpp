@@ -111,7 +111,9 @@ Kept settings: galilean-events.conf in your own folder, when it is there,
 holds options one a line as on the command line without the dashes, a value
 after a blank or "=", "#" beginning a comment at the start of a line or
 after a blank; the command line wins, and the text table's heading names
-what came from the file. For example:
+what came from the file. For example, GRS.TXT from your own folder, and
+tonight at Amsterdam in local time with Jupiter 15 degrees up:
+  user
   site 52.37,4.90   # Amsterdam
   local
   min-altitude 15
