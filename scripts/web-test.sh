@@ -20,6 +20,10 @@ cmake --build build --target galilean-headless galilean-events -j"${GALILEAN_JOB
 
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
-GALILEAN_SITE=../../build-web/site GALILEAN_HEADLESS=../../build/tools/headless/galilean-headless \
+# galilean-events reads the user's kept settings: an empty folder of the
+# tests' own stands for the user's, so no developer's own change a result.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+XDG_CONFIG_HOME=$settings GALILEAN_SITE=../../build-web/site GALILEAN_HEADLESS=../../build/tools/headless/galilean-headless \
   GALILEAN_EVENTS=../../build/tools/events/galilean-events \
   node --test run.js *_test.js
