@@ -12,12 +12,13 @@
 
 namespace {
 
-constexpr const char* kUsageHead = R"(Usage: galilean [--theory design|modern] [--mirror]
+constexpr const char* kUsageHead = R"(Usage: galilean [--dir DIR | --user] [--theory design|modern] [--mirror]
                 [--live | --at INSTANT] [--step SECONDS] [--south]
        galilean --help | --version
 
 Shows Jupiter and its four large moons, animated, in a window. Start it in a
-folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT. The start dialogue asks
+folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT, or give the folder with
+--dir, or use your own with --user. The start dialogue asks
 for D (a start date), J (convert a Julian Day) or Q (quit); during the
 animation Esc gives a new date, B backs up, F/S go faster/slower, Z/M zoom
 in/out, T trails, R resets the scale, G the grid, E the eyepiece view, and any
@@ -75,6 +76,13 @@ int main(int argc, char** argv) {
   static galilean::Program program;
   program.source.theory = options.theory;
   program.start = galilean::runStartOf(options);
+  std::string note;
+  std::string problem;
+  if (!galilean::enterConfigurationFolder(options, note, problem)) {
+    std::fprintf(stderr, "galilean: %s\n", problem.c_str());
+    return 2;
+  }
+  if (!note.empty()) std::fprintf(stderr, "galilean: %s\n", note.c_str());
   galilean::startUp(program, options.view);
   galilean::closeConsole();
   return galilean::exitStatus();

@@ -55,6 +55,23 @@ xdg_folder=$XDG_CONFIG_HOME/galilean
 grep -qxF "galilean-events: made your folder $xdg_folder with the sample files EYEPIECE.TXT, OBJFL.TXT and GRS.TXT from $samples" xdg.err ||
   fail "XDG_CONFIG_HOME: '$(cat xdg.err)'"
 
+# galilean-headless --user reads the same folder: the user's GRS.TXT (200
+# degrees) in its record, nothing said now that the folder is there; in a
+# fresh home it makes the folder and says so in its own name. --dir and
+# --user together are refused.
+printf 'state -\n' | XDG_CONFIG_HOME= "$prefix/bin/galilean-headless" --user - >user.json 2>user.err
+status=$?
+[ "$status" -eq 0 ] || fail "galilean-headless --user: status $status: $(cat user.err)"
+[ ! -s user.err ] || fail "galilean-headless --user said '$(cat user.err)', want nothing"
+grep -q "\"grsLongitude\":3.490658" user.json || fail "galilean-headless --user did not read the user's GRS.TXT: $(head -c 300 user.json)"
+HOME=$work/home2 XDG_CONFIG_HOME= "$prefix/bin/galilean-headless" --user - <<<'key Q' >/dev/null 2>fresh.err
+grep -qxF "galilean-headless: made your folder $work/home2/.config/galilean with the sample files EYEPIECE.TXT, OBJFL.TXT and GRS.TXT from $samples" fresh.err ||
+  fail "galilean-headless --user in a fresh home said '$(cat fresh.err)'"
+"$prefix/bin/galilean-headless" --dir "$sample" --user - <<<'key Q' >/dev/null 2>both.err
+status=$?
+[ "$status" -eq 2 ] || fail "--dir with --user: status $status, want 2"
+grep -qF -- "--dir and --user both name the folder of the files: give one of them" both.err || fail "--dir with --user said '$(cat both.err)'"
+
 # A missing file, without --user: the message, then where the samples are.
 note="The sample files are in $samples: --user reads your own copy of them in $xdg_folder, made from them the first time, and --dir DIR reads another folder."
 "$prefix/bin/galilean-events" "${table[@]}" >missing.out 2>missing.err
