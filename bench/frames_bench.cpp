@@ -1,95 +1,105 @@
 // Speed of the animation's frames on the headless console, from a record that
-// the start dialogue has prepared (1992 December 16, 0 h UT, north up):
+// the start dialogue has prepared (1992 December 16, 0 h UT, north up), in
+// the program's own theory and (the ...Modern ones) in the modern theory:
 //
-//   plainFrame      the satellites, their phenomena, the eight dots and row 2
+//   plainFrame      the sky of the instant (the satellites and their
+//                   phenomena; the modern theory's whole sky), the eight dots
+//                   and row 2
 //   plainCycle      plainFrame, then the keyboard poll that finds nothing and
 //                   the choice of the next frame, as the step loop runs them
 //   fullFrame       Jupiter's ephemeris, the disc and the field frame, rows 3,
 //                   4, 7-17, 27 and 28, then the plain frame it hands on to
 //
-// and the parts of a full redraw one by one.
+// and the parts of a frame one by one.
 #include <benchmark/benchmark.h>
 
 #include "console/console.h"
 #include "console/headless.h"
 #include "control/animation_cycle.h"
 #include "control/program_steps.h"
-#include "control/record_steps.h"
 #include "control_test_support.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
+#include "sky/design_sky.h"
+#include "sky/modern_sky.h"
 
 namespace {
 
+using galilean::Program;
 using galilean::ProgramState;
 using galilean::Step;
+using galilean::Theory;
 
 // Runs the start dialogue on the headless console with the typed increment and
 // leaves the record ready for the first full-redraw frame. Afterwards no
 // driver is set, so every poll finds no key and never ends the program.
-void enterAnimation(ProgramState& state, const char* seconds, char orientation = 'n') {
-  galilean::test::prepareState(state);
+void enterAnimation(Program& program, const char* seconds, Theory theory = Theory::Design) {
+  galilean::test::prepareState(program);
+  program.source.theory = theory;
   galilean::test::Session session;
-  session.state = &state;
-  session.startDate("12,16,1992", "0", seconds, orientation);
+  session.program = &program;
+  session.startDate("12,16,1992", "0", seconds, 'n');
   galilean::headless::setDriver(galilean::test::driveSession, &session);
-  const Step next = galilean::startDialogue(state);
+  const Step next = galilean::startDialogue(program.state);
   galilean::headless::setDriver(nullptr, nullptr);
   if (next != Step::FullFrame || galilean::programEnding()) std::abort();
   // The first frames, so the phenomena are updated from here on.
-  galilean::fullFrame(state);
+  galilean::fullFrame(program);
   for (int i = 0; i < 4; ++i) {
-    galilean::plainFrame(state);
-    galilean::pollCommands(state);
+    galilean::plainFrame(program);
+    galilean::pollCommands(program);
   }
 }
 
-void plainFrame(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+void plainFrame(benchmark::State& bench, Theory theory) {
+  static Program program;
+  enterAnimation(program, "3600", theory);
   for (auto _ : bench) {
-    galilean::plainFrame(state);
-    benchmark::DoNotOptimize(state.moonDots);
+    galilean::plainFrame(program);
+    benchmark::DoNotOptimize(program.state.moonDots);
   }
-  bench.counters["frameCount"] = state.frameCount;
+  bench.counters["frameCount"] = program.state.frameCount;
 }
-BENCHMARK(plainFrame);
+BENCHMARK_CAPTURE(plainFrame, design, Theory::Design);
+BENCHMARK_CAPTURE(plainFrame, modern, Theory::Modern);
 
-void plainCycle(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+void plainCycle(benchmark::State& bench, Theory theory) {
+  static Program program;
+  enterAnimation(program, "3600", theory);
   for (auto _ : bench) {
-    galilean::plainFrame(state);
-    galilean::pollCommands(state);
+    galilean::plainFrame(program);
+    galilean::pollCommands(program);
     // Hold the instant within the redraw span so every frame stays plain.
-    state.lastRedrawCenturies = state.centuries;
-    benchmark::DoNotOptimize(galilean::chooseFrame(state));
+    program.state.lastRedrawCenturies = program.state.centuries;
+    benchmark::DoNotOptimize(galilean::chooseFrame(program.state));
   }
 }
-BENCHMARK(plainCycle);
+BENCHMARK_CAPTURE(plainCycle, design, Theory::Design);
+BENCHMARK_CAPTURE(plainCycle, modern, Theory::Modern);
 
 // The full-redraw frame takes the step off and its plain frame adds it back,
 // so the instant stays where it is from one iteration to the next.
-void fullFrame(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+void fullFrame(benchmark::State& bench, Theory theory) {
+  static Program program;
+  enterAnimation(program, "3600", theory);
   for (auto _ : bench) {
-    galilean::fullFrame(state);
-    galilean::plainFrame(state);
+    galilean::fullFrame(program);
+    galilean::plainFrame(program);
     benchmark::DoNotOptimize(galilean::surface().pixels.data());
   }
 }
-BENCHMARK(fullFrame);
+BENCHMARK_CAPTURE(fullFrame, design, Theory::Design);
+BENCHMARK_CAPTURE(fullFrame, modern, Theory::Modern);
 
 // A full redraw after one zoom in: twice the strokes of the disc.
 void fullFrameZoomed(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
-  state.scale *= 2;
+  static Program program;
+  enterAnimation(program, "3600");
+  program.state.scale *= 2;
   for (auto _ : bench) {
-    galilean::fullFrame(state);
-    galilean::plainFrame(state);
+    galilean::fullFrame(program);
+    galilean::plainFrame(program);
     benchmark::DoNotOptimize(galilean::surface().pixels.data());
   }
 }
@@ -97,56 +107,63 @@ BENCHMARK(fullFrameZoomed);
 
 // --- the parts -----------------------------------------------------------------
 
-void satellites(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+// The sky of one frame: the design theory's satellites and states on the
+// last redraw's ephemeris, the modern theory's whole sky (the slow parts
+// interpolated from the cache, the moons, their light times, quantities and
+// shadows, the mutual events' test).
+void designSatellites(benchmark::State& bench) {
+  static Program program;
+  enterAnimation(program, "3600");
   for (auto _ : bench) {
-    galilean::computeArguments(state);
-    const galilean::SatelliteFrames frames = galilean::satelliteFrames(galilean::jovicentricAngles(state));
-    for (std::int16_t moon = 0; moon < 4; ++moon) {
-      state.currentMoon = moon;
-      galilean::computeSatellite(state, frames);
-      galilean::updatePhenomena(state);
-    }
-    benchmark::DoNotOptimize(state.phenomenonFlags);
+    galilean::designSatellites(program.source.design, program.sky, program.state.centuries, false, true);
+    benchmark::DoNotOptimize(program.sky);
   }
 }
-BENCHMARK(satellites);
+BENCHMARK(designSatellites);
+
+void modernSky(benchmark::State& bench) {
+  static Program program;
+  enterAnimation(program, "3600", Theory::Modern);
+  double centuries = program.state.centuries;
+  for (auto _ : bench) {
+    centuries += 60 / galilean::constants::kSecondsPerCentury;  // a minute a frame
+    benchmark::DoNotOptimize(galilean::modernSky(program.source.modern, centuries, false));
+  }
+}
+BENCHMARK(modernSky);
 
 void plotSatellites(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+  static Program program;
+  enterAnimation(program, "3600");
   for (auto _ : bench) {
-    galilean::plotSatellites(state);
-    galilean::advanceDots(state);
-    benchmark::DoNotOptimize(state.moonDots);
+    galilean::plotSatellites(program.state, program.sky);
+    galilean::advanceDots(program.state);
+    benchmark::DoNotOptimize(program.state.moonDots);
   }
 }
 BENCHMARK(plotSatellites);
 
 void writeInstantLine(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+  static Program program;
+  enterAnimation(program, "3600");
   for (auto _ : bench) {
-    galilean::writeInstantLine(state);
+    galilean::writeInstantLine(program.state, program.sky);
     benchmark::DoNotOptimize(galilean::surface().cells.data());
   }
 }
 BENCHMARK(writeInstantLine);
 
-void updateEphemeris(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+void designEphemeris(benchmark::State& bench) {
+  static Program program;
+  enterAnimation(program, "3600");
   for (auto _ : bench) {
-    galilean::updateEphemeris(state);
-    benchmark::DoNotOptimize(state.jupiterDistance);
+    galilean::designEphemeris(program.source.design, program.sky, program.state.centuries);
+    benchmark::DoNotOptimize(program.sky.jupiterDistance);
   }
 }
-BENCHMARK(updateEphemeris);
+BENCHMARK(designEphemeris);
 
 void clearScreen(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
   for (auto _ : bench) {
     galilean::clearScreen();
     benchmark::DoNotOptimize(galilean::surface().pixels.data());
@@ -155,35 +172,33 @@ void clearScreen(benchmark::State& bench) {
 BENCHMARK(clearScreen);
 
 void drawJupiterDisc(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
-  for (auto _ : bench) benchmark::DoNotOptimize(galilean::drawJupiterDisc(state));
+  static Program program;
+  enterAnimation(program, "3600");
+  for (auto _ : bench) benchmark::DoNotOptimize(galilean::drawJupiterDisc(program.state, program.sky.disc));
 }
 BENCHMARK(drawJupiterDisc);
 
 void drawFieldFrame(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+  static Program program;
+  enterAnimation(program, "3600");
   for (auto _ : bench) {
-    galilean::drawFieldFrame(state);
+    galilean::drawFieldFrame(program.state);
     benchmark::DoNotOptimize(galilean::surface().pixels.data());
   }
 }
 BENCHMARK(drawFieldFrame);
 
 void writeSatelliteLines(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+  static Program program;
+  enterAnimation(program, "3600");
   for (auto _ : bench) {
-    galilean::writeSatelliteLines(state);
+    galilean::writeSatelliteLines(program.state, program.sky);
     benchmark::DoNotOptimize(galilean::surface().cells.data());
   }
 }
 BENCHMARK(writeSatelliteLines);
 
 void writeKeyLegend(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
   for (auto _ : bench) {
     galilean::writeKeyLegend();
     benchmark::DoNotOptimize(galilean::surface().cells.data());
@@ -193,11 +208,11 @@ BENCHMARK(writeKeyLegend);
 
 // The grid's sixteen lines, drawn by the G key.
 void drawGrid(benchmark::State& bench) {
-  ProgramState state;
-  enterAnimation(state, "3600");
+  static Program program;
+  enterAnimation(program, "3600");
   for (auto _ : bench) {
-    state.gridOn = false;
-    galilean::toggleGrid(state);
+    program.state.gridOn = false;
+    galilean::toggleGrid(program);
     benchmark::DoNotOptimize(galilean::surface().pixels.data());
   }
 }

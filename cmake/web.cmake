@@ -7,7 +7,7 @@
 set(GALILEAN_SITE ${CMAKE_BINARY_DIR}/site)
 
 add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp)
-target_link_libraries(galilean-web PRIVATE galilean_control galilean_console galilean_version)
+target_link_libraries(galilean-web PRIVATE galilean_control galilean_launch galilean_console galilean_version)
 set_target_properties(galilean-web PROPERTIES
   OUTPUT_NAME galilean
   SUFFIX .js

@@ -1,40 +1,48 @@
 // Galilean: an animated view of Jupiter and its four large moons.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/standard_streams.h"
+#include "console/message_text.h"
 #include "control/start_up.h"
 #include "galilean_version.h"
-#include "state/program_state.h"
-#include "state/view_options.h"
+#include "launch/launch_options.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: galilean [--mirror]
+constexpr const char* kUsageHead = R"(Usage: galilean [--dir DIR | --user] [--theory design|modern] [--mirror]
+                [--live | --at INSTANT] [--step SECONDS] [--south]
        galilean --help | --version
 
 Shows Jupiter and its four large moons, animated, in a window. Start it in a
-folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT. The start dialogue asks
+folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT, or give the folder with
+--dir, or use your own with --user. The start dialogue asks
 for D (a start date), J (convert a Julian Day) or Q (quit); during the
 animation Esc gives a new date, B backs up, F/S go faster/slower, Z/M zoom
 in/out, T trails, R resets the scale, G the grid, E the eyepiece view, and any
-other key pauses. --mirror shows the field as a star diagonal does, east and
-west exchanged. See galilean(1).
+other key pauses.
 )";
+constexpr const char* kUsageTail = R"(See galilean(1).
+)";
+
+std::string usage() {
+  return std::string(kUsageHead) + "\nOptions:\n" + std::string(galilean::launchOptionsHelp()) + kUsageTail;
+}
 
 // The command line is read before anything else: --help and --version answer
 // on standard output and end at once, without reading the configuration files
-// or opening the window; --mirror chooses the mirrored view; any other
-// argument is a usage error. Returns the status to end with, or -1 to run
-// the program.
-int handleArguments(int argc, char** argv, galilean::ViewOptions& view) {
+// or opening the window; the shared options choose the theory and the view;
+// any other argument is a usage error. Returns the status to end with, or -1
+// to run the program.
+int handleArguments(int argc, char** argv, galilean::LaunchOptions& options) {
   if (argc <= 1) return -1;
   const std::string_view first = argv[1];
   const bool known = first == "--help" || first == "--version";
   if (known && argc == 2) {
     if (first == "--help") {
-      std::fputs(kUsage, stdout);
+      std::fputs(usage().c_str(), stdout);
     } else {
       std::printf("galilean %s\n", galilean::kVersion);
     }
@@ -44,14 +52,18 @@ int handleArguments(int argc, char** argv, galilean::ViewOptions& view) {
   }
   const char* unexpected = known ? argv[2] : nullptr;
   for (int i = 1; i < argc && unexpected == nullptr; ++i) {
-    if (std::string_view(argv[i]) == "--mirror") {
-      view.mirrored = true;
-    } else {
-      unexpected = argv[i];
+    std::string problem;
+    switch (galilean::readLaunchOption(argc, argv, i, options, problem)) {
+      case galilean::LaunchOption::Taken: break;
+      case galilean::LaunchOption::Refused:
+        std::fprintf(stderr, "galilean: %s\n%s", problem.c_str(), usage().c_str());
+        return 2;
+      case galilean::LaunchOption::NotShared: unexpected = argv[i]; break;
     }
   }
   if (unexpected == nullptr) return -1;
-  std::fprintf(stderr, "galilean: unexpected argument '%s'\n%s", unexpected, kUsage);
+  std::fprintf(stderr, "galilean: unexpected argument '%s'\n%s", galilean::printable(unexpected).c_str(),
+               usage().c_str());
   return 2;
 }
 
@@ -59,10 +71,19 @@ int handleArguments(int argc, char** argv, galilean::ViewOptions& view) {
 
 int main(int argc, char** argv) {
   galilean::openClosedStandardStreams();
-  galilean::ViewOptions view;
-  if (const int status = handleArguments(argc, argv, view); status >= 0) return status;
-  static galilean::ProgramState state;
-  galilean::startUp(state, view);
+  galilean::LaunchOptions options;
+  if (const int status = handleArguments(argc, argv, options); status >= 0) return status;
+  static galilean::Program program;
+  program.source.theory = options.theory;
+  program.start = galilean::runStartOf(options);
+  std::string note;
+  std::string problem;
+  if (!galilean::enterConfigurationFolder(options, note, problem)) {
+    std::fprintf(stderr, "galilean: %s\n", problem.c_str());
+    return 2;
+  }
+  if (!note.empty()) std::fprintf(stderr, "galilean: %s\n", note.c_str());
+  galilean::startUp(program, options.view);
   galilean::closeConsole();
   return galilean::exitStatus();
 }

@@ -9,8 +9,10 @@
 #include "almanac_test_support.h"
 #include "console/console.h"
 #include "console/console_harness.h"
+#include "control/program.h"
 #include "control/program_steps.h"
 #include "control/start_up_values.h"
+#include "sky/state_dump_fields.h"
 #include "state/program_state.h"
 
 namespace galilean::test {
@@ -23,30 +25,32 @@ using FlagTable = std::array<std::array<std::int16_t, 4>, 4>;  // [kind][moon]
 // first frames that leave the flags alone. The animation's own steps.
 class AnimationFrame {
  public:
-  AnimationFrame() : state_(std::make_unique<ProgramState>()) {
-    setStartUpValues(*state_);
-    state_->centreX = 416;
-    state_->centreY = 240;
-    state_->aspect = 1;
+  AnimationFrame() : program_(std::make_unique<Program>()) {
+    ProgramState& state = program_->state;
+    setStartUpValues(state);
+    state.centreX = 416;
+    state.centreY = 240;
+    state.aspect = 1;
     setGraphicsMode();
   }
   ~AnimationFrame() { resetConsole(); }
   AnimationFrame(const AnimationFrame&) = delete;
   AnimationFrame& operator=(const AnimationFrame&) = delete;
 
-  const ProgramState& at(double centuries) {
-    state_->centuries = centuries;
-    state_->lastRedrawCenturies = centuries;
-    state_->stepCenturies = 60 * kSecond;
-    state_->frameCount = 2;
-    runStep(*state_, runStep(*state_, Step::FullFrame));  // fullFrame, then its plain frame
-    return *state_;
+  const Program& at(double centuries) {
+    ProgramState& state = program_->state;
+    state.centuries = centuries;
+    state.lastRedrawCenturies = centuries;
+    state.stepCenturies = 60 * kSecond;
+    state.frameCount = 2;
+    runStep(*program_, runStep(*program_, Step::FullFrame));  // fullFrame, then its plain frame
+    return *program_;
   }
-  FlagTable flagsAt(double centuries) { return at(centuries).phenomenonFlags; }
-  const ProgramState& setup() const { return *state_; }
+  FlagTable flagsAt(double centuries) { return phenomenonFlags(at(centuries).sky); }
+  const ProgramState& setup() const { return program_->state; }
 
  private:
-  std::unique_ptr<ProgramState> state_;
+  std::unique_ptr<Program> program_;
 };
 
 }  // namespace galilean::test

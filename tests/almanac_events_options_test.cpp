@@ -87,6 +87,14 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
   EXPECT_EQ(none.value->twilightDegrees, 6);
   EXPECT_FALSE(none.value->local);
   ASSERT_TRUE(parse({"--local"}).value);  // local times need no site
+  // The user's folder and the kept settings.
+  const Parsed<EventsOptions> user = parse({"--user", "--no-config"});
+  ASSERT_TRUE(user.value) << user.problem;
+  EXPECT_TRUE(user.value->user);
+  EXPECT_TRUE(user.value->noSettings);
+  EXPECT_EQ(user.value->folder, "");
+  EXPECT_FALSE(none.value->user);
+  EXPECT_FALSE(none.value->noSettings);
 
   const Parsed<EventsOptions> now = parse({"--from", "NOW", "--moon", "All", "--format", "ICS"});
   ASSERT_TRUE(now.value) << now.problem;
@@ -176,6 +184,10 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
       {{"--site", "52,4.9", "--twilight", "dark"}, "--twilight \"dark\" is not a number of degrees"},
       {{"--local", "--local"}, "--local given twice"},
       {{"--days3"}, "unknown argument \"--days3\""},
+      {{"--dir", "sky", "--user"}, "--dir and --user both name the folder of GRS.TXT: give one"},
+      {{"--user", "--dir=sky"}, "--user and --dir both name the folder of GRS.TXT: give one"},
+      {{"--user=yes"}, "--user takes no value"},
+      {{"--no-config", "--no-config"}, "--no-config given twice"},
   };
   for (const Case& c : cases) {
     const Parsed<EventsOptions> parsed = parse(c.arguments);
@@ -187,7 +199,7 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
 
 TEST(EventsOptions, TheSynopsisNamesEveryOptionThatTakesAValue) {
   EXPECT_EQ(optionsSynopsis(),
-            "[--dir DIR] [--from DATE] [--days N] [--moon NAMES] [--kind KINDS] [--format text|csv|ics] "
+            "[--dir DIR] [--user] [--no-config] [--from DATE] [--days N] [--moon NAMES] [--kind KINDS] [--format text|csv|ics] "
             "[--site LAT,LON] [--observable] [--min-altitude DEG] [--twilight DEG] [--local] [--theory modern|design]");
   const std::string help = helpText();
   EXPECT_EQ(help.find("Usage: galilean-events [--dir DIR]"), 0u);

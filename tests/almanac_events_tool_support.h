@@ -1,6 +1,8 @@
 // What the tests of galilean-events as a program share: a fresh folder with
 // its own GRS.TXT for each test, and a run of the program there with its
-// status, standard output and standard error.
+// status, standard output and standard error. Each run has XDG_CONFIG_HOME
+// and HOME in the test's folder, so no developer's own kept settings change
+// a result; settings() is where a test keeps some.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -48,6 +50,12 @@ class EventsTool : public ::testing::Test {
   }
   void writeGrs(const std::string& contents) const { std::ofstream(folder_ / "GRS.TXT", std::ios::binary) << contents; }
   void removeGrs() const { fs::remove(folder_ / "GRS.TXT"); }
+  // The kept settings of the runs, galilean-events.conf in the user's folder.
+  fs::path settings() const { return folder_ / "config/galilean/galilean-events.conf"; }
+  void writeSettings(const std::string& contents) const {
+    fs::create_directories(settings().parent_path());
+    std::ofstream(settings(), std::ios::binary) << contents;
+  }
 
   // The program in the test's folder with `arguments`, as a shell command.
   std::string command(const std::string& arguments) const {
@@ -62,6 +70,8 @@ class EventsTool : public ::testing::Test {
   ToolRun runShell(const std::string& line) const {
     std::ofstream(folder_ / "out", std::ios::trunc);
     std::ofstream(folder_ / "line.sh") << "exec 2>'" << (folder_ / "err").string() << "'\n"
+                                       << "export XDG_CONFIG_HOME='" << (folder_ / "config").string() << "' HOME='"
+                                       << (folder_ / "home").string() << "'\n"
                                        << line << "\nexit ${PIPESTATUS[0]}\n";
     ToolRun result;
     const int raw = std::system(("bash '" + (folder_ / "line.sh").string() + "'").c_str());

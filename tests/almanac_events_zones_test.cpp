@@ -28,7 +28,9 @@ std::string zoneFile(int offset, const std::string& abbreviation, std::size_t cu
   };
   std::string data = "TZif";
   data.append(16, '\0');  // version 1, and the unused bytes
-  for (const std::uint32_t count : {0u, 0u, 0u, 0u, 1u, std::uint32_t(abbreviation.size() + 1)}) data += bigEndian(count);
+  // The counts: UT and standard indicators, leap seconds, transitions, local time types, abbreviation bytes.
+  for (const std::uint32_t count : {0u, 0u, 0u, 0u, 1u, std::uint32_t(abbreviation.size() + 1)})
+    data += bigEndian(count);
   data += bigEndian(std::uint32_t(offset));
   data += '\0';  // not summer time
   data += '\0';  // the abbreviation's index

@@ -211,7 +211,8 @@ struct SlowPassage {
 TEST(MutualSearch, SlowPassageIsOneEventWithItsDeepestMaximumWhateverTheSpan) {
   const std::vector<SlowPassage> cases = {
       {"Io eclipses Ganymede 2027-03-02, leaving the umbra for six minutes", 0, 2, MutualKind::eclipse,
-       {utcDays(2027, 3, 2, 16, 30), utcDays(2027, 3, 2, 16, 0), utcDays(2027, 3, 2, 17, 40), utcDays(2027, 3, 1, 17, 7)},
+       {utcDays(2027, 3, 2, 16, 30), utcDays(2027, 3, 2, 16, 0), utcDays(2027, 3, 2, 17, 40),
+        utcDays(2027, 3, 1, 17, 7)},
        "2027-03-02 16:26:41", "2027-03-02 16:46:46", "2027-03-02 18:17:36", "2027-03-02 16:11:43",
        "2027-03-02 18:40:01", MutualShape::Partial},
       {"Europa occults Io 2014-12-12, the deeper minimum two hours after the first", 1, 0, MutualKind::occultation,

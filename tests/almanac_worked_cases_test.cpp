@@ -44,7 +44,7 @@ TEST(AlmanacWorkedCases, DoubleShadowTransit) {
   EXPECT_EQ(middle[kShadowOnDisc][0], 1);
   EXPECT_EQ(middle[kShadowOnDisc][1], 1);
   // Both shadows are drawn: two black dots on the disc, where the frame put them.
-  const ProgramState& state = frame.at(0.5 * (overlapStart + overlapEnd));
+  const ProgramState& state = frame.at(0.5 * (overlapStart + overlapEnd)).state;
   for (int moon = 0; moon < 2; ++moon) {
     const auto& dot = state.shadowDots[moon];
     EXPECT_EQ(getPixel(dot.currentX, dot.currentY), colours::kBlack) << "moon " << moon;
@@ -174,8 +174,8 @@ TEST(AlmanacWorkedCases, RedSpotAtZeroAndThreeSixty) {
   // For a spot at 77 degrees, the frame's GRS Delta goes through zero.
   AnimationFrame frame;
   const double t = transits[4][0];
-  const double deltaBefore = (frame.at(t - 0.1 * kSecond).meridianII - 77 * constants::kDegToRad) * constants::kRadToDeg;
-  const double deltaAfter = (frame.at(t + 0.1 * kSecond).meridianII - 77 * constants::kDegToRad) * constants::kRadToDeg;
+  const double deltaBefore = (frame.at(t - 0.1 * kSecond).sky.meridianII - 77 * constants::kDegToRad) * constants::kRadToDeg;
+  const double deltaAfter = (frame.at(t + 0.1 * kSecond).sky.meridianII - 77 * constants::kDegToRad) * constants::kRadToDeg;
   EXPECT_LT(deltaBefore, 0);
   EXPECT_GT(deltaAfter, 0);
   EXPECT_LT(deltaAfter - deltaBefore, 0.0025);  // 0.2 s of 870 degrees a day

@@ -1,6 +1,7 @@
 # Program control: start-up, configuration, the animation cycle, the eyepiece
 # view, and long hostile key sessions.
-foreach(name start_up configuration animation eyepiece eyepiece_long_names robustness frame_allocation record_steps)
+foreach(name start_up configuration animation eyepiece eyepiece_long_names robustness frame_allocation record_steps
+             real_time)
   galilean_test(control_${name}_test SOURCES control_${name}_test.cpp LIBS galilean_control)
 endforeach()
 target_sources(control_frame_allocation_test PRIVATE allocation_counter.cpp)

@@ -40,24 +40,25 @@ bool gridOnScreen() {
 
 // A fresh session on 1992 December 16, one hour a frame: one frame, the
 // keys, one more frame.
-void runKeysAfterOneFrame(ProgramState& state, Session& session, const char* keys) {
-  test::prepareState(state);
+void runKeysAfterOneFrame(Program& program, Session& session, const char* keys) {
+  test::prepareState(program);
   session.startDate("12,16,1992", "0", "3600").frames(1).press(keys).frames(1);
-  test::runSession(state, session);
+  test::runSession(program, session);
 }
 
 struct Fixture : ::testing::Test {
-  ProgramState state;
+  Program program;
+  ProgramState& state = program.state;
   Session session;
-  void SetUp() override { test::prepareState(state); }
+  void SetUp() override { test::prepareState(program); }
   void TearDown() override { resetConsole(); }
-  void run() { test::runSession(state, session); }
+  void run() { test::runSession(program, session); }
 };
 
 using AnimationCycle = Fixture;
 
 TEST_F(AnimationCycle, ZeroStepStaysAtTheStartAndNeverRedraws) {
-  state.phenomenonFlags[0].fill(kSentinel);
+  for (MoonSky& moon : program.sky.moons) moon.states[0] = kSentinel;
   std::vector<bool> grid;
   session.observe = [&](Session&, bool waiting) {
     if (!waiting) grid.push_back(gridOnScreen());
@@ -164,7 +165,7 @@ TEST_F(AnimationCycle, GrsDeltaJustBelowZeroKeepsItsSign) {
   state.grsLongitude = 54.5741 * state.kDegToRad;
   session.startDate("3,1,2026", "22.3", "1").frames(1);
   run();
-  const double delta = (state.meridianII - state.grsLongitude) * state.kRadToDeg;
+  const double delta = (program.sky.meridianII - state.grsLongitude) * state.kRadToDeg;
   EXPECT_LT(delta, 0);
   EXPECT_GT(delta, -0.5);
   EXPECT_EQ(textRow(2), " 3 / 1 / 2026   UT: 22.30  GRS Delta:   -0");
@@ -191,9 +192,10 @@ TEST_F(AnimationCycle, SpeedAndDirectionKeys) {
       {"FS", 1}, {"SF", 1}, {"FFFB", -8}, {"fSsB", -0.5},
   };
   for (const Case& c : cases) {
-    ProgramState s;
+    Program sProgram;
+    ProgramState& s = sProgram.state;
     Session one;
-    runKeysAfterOneFrame(s, one, c.keys);
+    runKeysAfterOneFrame(sProgram, one, c.keys);
     const double step = 3600 / constants::kSecondsPerCentury;
     EXPECT_EQ(s.stepCenturies, c.factor * step) << c.keys;
     resetConsole();
@@ -222,9 +224,10 @@ TEST_F(AnimationCycle, ZoomAndResetKeys) {
       {"R", 0.18000000715255737}, {"r", 0.18000000715255737}, {"ZZM", 2 * start}, {"RZ", 2 * 0.18000000715255737},
   };
   for (const Case& c : cases) {
-    ProgramState s;
+    Program sProgram;
+    ProgramState& s = sProgram.state;
     Session one;
-    runKeysAfterOneFrame(s, one, c.keys);
+    runKeysAfterOneFrame(sProgram, one, c.keys);
     EXPECT_EQ(s.scale, c.scale) << c.keys;
     // A zoom changes neither the instant nor the step.
     const std::vector<PollRecord> polls = one.framePolls();
@@ -265,8 +268,8 @@ TEST_F(AnimationCycle, GridToggleAndTheFlagWithoutAGrid) {
   }
 
   // The grid lines run between the frame's edges in dark grey.
-  ProgramState s;
-  test::prepareState(s);
+  Program sProgram;
+  test::prepareState(sProgram);
   Session lines;
   bool checked = false;
   lines.observe = [&](Session& self, bool waiting) {
@@ -279,7 +282,7 @@ TEST_F(AnimationCycle, GridToggleAndTheFlagWithoutAGrid) {
     EXPECT_NE(test::pixelAt(190, 390), colours::kDarkGrey);
   };
   lines.startDate("12,16,1992", "0", "0").frames(1).press("G").frames(1);
-  test::runSession(s, lines);
+  test::runSession(sProgram, lines);
   EXPECT_TRUE(checked);
 }
 
@@ -291,8 +294,8 @@ TEST_F(AnimationCycle, ViewKeysRedrawWithoutANewEphemeris) {
   std::vector<double> distance;
   session.observe = [&](Session&, bool waiting) {
     if (waiting) return;
-    if (distance.empty()) state.jupiterDistance = 4.2;
-    distance.push_back(state.jupiterDistance);
+    if (distance.empty()) program.sky.jupiterDistance = 4.2;
+    distance.push_back(program.sky.jupiterDistance);
     row4.push_back(textRow(4));
   };
   session.startDate("12,16,1992", "0", "0").frames(1).press("ZRMGG").frames(1);
@@ -312,11 +315,12 @@ TEST_F(AnimationCycle, PauseDropsTheKeyThatResumes) {
   const std::vector<std::string> resumeKeys = {"Z", "\x1b", "E", "B"};
   for (const std::string& pauseKey : pauseKeys) {
     for (const std::string& resumeKey : resumeKeys) {
-      ProgramState s;
-      test::prepareState(s);
+      Program sProgram;
+      ProgramState& s = sProgram.state;
+      test::prepareState(sProgram);
       Session one;
       one.startDate("12,16,1992", "0", "3600").frames(1).key(pauseKey).frames(4).key(resumeKey).frames(2);
-      test::runSession(s, one);
+      test::runSession(sProgram, one);
       const std::vector<PollRecord> polls = one.framePolls();
       const std::string label = "pause " + std::to_string(static_cast<unsigned char>(pauseKey[0])) + " resume " +
                                 std::to_string(static_cast<unsigned char>(resumeKey[0]));
@@ -347,7 +351,7 @@ TEST_F(AnimationCycle, EscapeKeepsZoomAndGridFlag) {
   session.observe = [&](Session&, bool waiting) {
     if (waiting && state.frameCount > 0 && !marked) {
       // In the second dialogue: mark the flags the first animation left.
-      for (auto& kind : state.phenomenonFlags) kind.fill(kSentinel);
+      for (MoonSky& moon : program.sky.moons) moon.states.fill(kSentinel);
       marked = true;
     }
     if (!waiting) grid.push_back(gridOnScreen());
@@ -405,7 +409,8 @@ TEST(AnimationSteps, ChooseFrameComparesWithTheRedrawSpan) {
       {1, 1, Step::PlainFrame, "no drift"},
   };
   for (const Case& c : cases) {
-    ProgramState s;
+    Program sProgram;
+    ProgramState& s = sProgram.state;
     s.centuries = c.centuries;
     s.lastRedrawCenturies = c.lastRedraw;
     EXPECT_EQ(chooseFrame(s), c.want) << c.label;

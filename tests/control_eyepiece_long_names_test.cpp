@@ -49,7 +49,7 @@ MenuShot menuOf(ProgramState& state) {
   MenuShot shot;
   headless::setDriver(takeMenu, &shot);
   shot.started = std::chrono::steady_clock::now();
-  eyepieceMenu(state);
+  eyepieceMenu(state, FrameSky{});
   headless::setDriver(nullptr, nullptr);
   return shot;
 }
@@ -71,8 +71,9 @@ Surface writtenInFull(const ProgramState& state) {
 }
 
 TEST(EyepieceLongNames, TheMenuEndsAsIfEveryCharacterWereDrawn) {
-  ProgramState state;
-  test::prepareState(state);
+  Program program;
+  ProgramState& state = program.state;
+  test::prepareState(program);
   // Lengths about a row boundary, a screen, and many screens.
   const int lengths[] = {0, 75, 76, 77, 156, 2236, 2237, 2316, 2400, 52000};
   for (const int length : lengths) {
@@ -106,8 +107,9 @@ TEST(EyepieceLongNames, TheMenuEndsAsIfEveryCharacterWereDrawn) {
 }
 
 TEST(EyepieceLongNames, HugeNamesDrawAboutAsFastAsShortOnes) {
-  ProgramState state;
-  test::prepareState(state);
+  Program program;
+  ProgramState& state = program.state;
+  test::prepareState(program);
   state.eyepieceCount = 20;
   for (auto& entry : state.eyepieceTable) entry.eyepieceName = "Plossl 25 mm";
   double shortest = 1e9;

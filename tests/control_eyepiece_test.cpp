@@ -29,21 +29,22 @@ const std::vector<std::string> kLegend = {
     "<G> Grid Toggle", "<E> Eyepiece View", "Any other key stops"};
 
 struct EyepieceView : ::testing::Test {
-  ProgramState state;
+  Program program;
+  ProgramState& state = program.state;
   Session session;
-  void SetUp() override { test::prepareState(state); }
+  void SetUp() override { test::prepareState(program); }
   void TearDown() override { resetConsole(); }
   // A still animation (zero step) with Jupiter 4.2 AU away from the first
   // frame on; no full redraw follows to change that distance.
   void startStill() {
     session.observe = [this](Session& self, bool waiting) {
-      if (!waiting && self.framePolls().size() == 1) state.jupiterDistance = 4.2;
+      if (!waiting && self.framePolls().size() == 1) program.sky.jupiterDistance = 4.2;
       if (after) after(self, waiting);
     };
     session.startDate("12,16,1992", "0", "0").frames(1);
   }
   std::function<void(Session&, bool)> after;
-  void run() { test::runSession(state, session); }
+  void run() { test::runSession(program, session); }
 };
 
 TEST_F(EyepieceView, ChoosingAnEyepieceRescalesAndDrawsTheField) {
@@ -105,14 +106,15 @@ TEST_F(EyepieceView, LowerAndUpperCaseChooseTheSameEntry) {
   };
   const Case cases[] = {{"a", 0}, {"A", 0}, {"b", 1}, {"B", 1}, {"c", 2}, {"C", 2}};
   for (const Case& c : cases) {
-    ProgramState s;
-    test::prepareState(s);
+    Program sProgram;
+    ProgramState& s = sProgram.state;
+    test::prepareState(sProgram);
     Session one;
     one.observe = [&](Session& self, bool waiting) {
-      if (!waiting && self.framePolls().size() == 1) s.jupiterDistance = 4.2;
+      if (!waiting && self.framePolls().size() == 1) sProgram.sky.jupiterDistance = 4.2;
     };
     one.startDate("12,16,1992", "0", "0").frames(1).press("E").press(c.key).frames(1);
-    test::runSession(s, one);
+    test::runSession(sProgram, one);
     const EyepieceEntry& e = s.eyepieceTable[c.entry];
     const double power = 2032 / e.focalLength;
     const double want = 300 / (e.apparentField * 3600 / power * 4.2);
@@ -164,8 +166,9 @@ TEST_F(EyepieceView, UnusableKeysShowTheMenuAgain) {
       "D", "d", "E", "F", "G", "H", "T", "t", "U", "Z", "@", "[", "`", "{", "1", " ", "\r", "\x7f", "\xe9",
       std::string(1, '\0'), std::string("\0;", 2), std::string("\0H", 2), std::string("\0\x86", 2)};
   for (const std::string& key : refused) {
-    ProgramState s;
-    test::prepareState(s);
+    Program sProgram;
+    ProgramState& s = sProgram.state;
+    test::prepareState(sProgram);
     s.eyepieceCount = 7;
     s.eyepieceTable[3] = {"No focal length", 50, 0};
     s.eyepieceTable[4] = {"No field", 0, 10};
@@ -177,7 +180,7 @@ TEST_F(EyepieceView, UnusableKeysShowTheMenuAgain) {
       if (!waiting) row7.push_back(textRow(7));
     };
     one.startDate("12,16,1992", "0", "0").frames(1).press("E").key(key).key("\x1b").frames(1);
-    test::runSession(s, one);
+    test::runSession(sProgram, one);
     const std::string label = "key code " + std::to_string(static_cast<unsigned char>(key[0])) + " length " +
                               std::to_string(key.size());
     // Polls: frame 1, frame 2 (E), the menu (the key), the menu again (Escape), frame 3.

@@ -19,13 +19,26 @@ namespace {
 
 TEST(FrameAllocation, FramesAllocateNothing) {
   struct Case {
+    const char* date;
+    const char* clock;
     const char* seconds;
+    Theory theory;
     const char* label;
   };
   // One hour: plain frames only; 30 days: every other frame a full redraw.
-  for (const Case& c : {Case{"3600", "plain frames"}, Case{"2592000", "full-redraw frames"}}) {
-    ProgramState state;
-    test::prepareState(state);
+  // In the modern theory a mutual event (2026 December 24, 04:07 UT,
+  // Ganymede occults Io) rewrites rows 3 and 4 as Io's magnitude drops.
+  const Case cases[] = {
+      {"12,16,1992", "0", "3600", Theory::Design, "plain frames"},
+      {"12,16,1992", "0", "2592000", Theory::Design, "full-redraw frames"},
+      {"12,16,1992", "0", "3600", Theory::Modern, "plain frames, modern theory"},
+      {"12,16,1992", "0", "2592000", Theory::Modern, "full-redraw frames, modern theory"},
+      {"12,24,2026", "4.07", "20", Theory::Modern, "a mutual event, modern theory"},
+  };
+  for (const Case& c : cases) {
+    Program program;
+    test::prepareState(program);
+    program.source.theory = c.theory;
     test::Session session;
     session.polls.reserve(1000);
     std::vector<long> counts;
@@ -33,8 +46,8 @@ TEST(FrameAllocation, FramesAllocateNothing) {
     session.observe = [&](test::Session&, bool waiting) {
       if (!waiting) counts.push_back(test::allocationCount());
     };
-    session.startDate("12,16,1992", "0", c.seconds).frames(60);
-    test::runSession(state, session);
+    session.startDate(c.date, c.clock, c.seconds).frames(60);
+    test::runSession(program, session);
     ASSERT_EQ(counts.size(), 61u) << c.label;
     for (std::size_t k = 2; k < counts.size(); ++k)
       EXPECT_EQ(counts[k] - counts[k - 1], 0) << c.label << ": allocations between polls " << k - 1 << " and " << k;

@@ -20,11 +20,12 @@ namespace {
 using test::Session;
 
 struct Robustness : ::testing::Test {
-  ProgramState state;
+  Program program;
+  ProgramState& state = program.state;
   Session session;
-  void SetUp() override { test::prepareState(state); }
+  void SetUp() override { test::prepareState(program); }
   void TearDown() override { resetConsole(); }
-  void run() { test::runSession(state, session); }
+  void run() { test::runSession(program, session); }
 };
 
 TEST_F(Robustness, TwoHundredZoomsEachWay) {
@@ -40,13 +41,14 @@ TEST_F(Robustness, TwoHundredZoomsEachWay) {
       {'z', 40, std::ldexp(start, 40)},
   };
   for (const Case& c : cases) {
-    ProgramState s;
-    test::prepareState(s);
+    Program sProgram;
+    ProgramState& s = sProgram.state;
+    test::prepareState(sProgram);
     Session one;
     one.startDate("12,16,1992", "0", "3600").frames(1);
     for (int i = 0; i < c.times; ++i) one.key(std::string(1, c.key));
     one.press("G").frames(3);
-    test::runSession(s, one);
+    test::runSession(sProgram, one);
     EXPECT_EQ(s.scale, c.want) << c.key << " x" << c.times;
     EXPECT_EQ(s.gridOn, 1);
     EXPECT_EQ(one.framePolls().size(), static_cast<std::size_t>(c.times) + 6) << c.key;
@@ -58,8 +60,9 @@ TEST_F(Robustness, TwoHundredZoomsEachWay) {
 // the reset key brings the picture back.
 TEST_F(Robustness, ZoomPastTheRangeOfADouble) {
   for (char key : {'Z', 'M'}) {
-    ProgramState s;
-    test::prepareState(s);
+    Program sProgram;
+    ProgramState& s = sProgram.state;
+    test::prepareState(sProgram);
     Session one;
     one.startDate("12,16,1992", "0", "86400").frames(1);
     for (int i = 0; i < 1100; ++i) one.key(std::string(1, key));
@@ -68,7 +71,7 @@ TEST_F(Robustness, ZoomPastTheRangeOfADouble) {
     one.observe = [&](Session& self, bool waiting) {
       if (!waiting && self.next == self.keys.size() - 28) extreme = s.scale;
     };
-    test::runSession(s, one);
+    test::runSession(sProgram, one);
     if (key == 'Z') {
       EXPECT_TRUE(std::isinf(extreme)) << extreme;
     } else {
@@ -86,13 +89,14 @@ TEST_F(Robustness, StepDoubledUntilItOverflowsAndHalvedUntilItVanishes) {
     bool infinite;
   };
   for (const Case& c : {Case{'F', true}, Case{'S', false}, Case{'f', true}, Case{'s', false}}) {
-    ProgramState s;
-    test::prepareState(s);
+    Program sProgram;
+    ProgramState& s = sProgram.state;
+    test::prepareState(sProgram);
     Session one;
     one.startDate("12,16,1992", "0", "86400").frames(1);
     for (int i = 0; i < 1100; ++i) one.key(std::string(1, c.key));
     one.frames(30).press("B").frames(30);
-    test::runSession(s, one);
+    test::runSession(sProgram, one);
     if (c.infinite) {
       EXPECT_TRUE(std::isinf(s.stepCenturies)) << c.key;
       EXPECT_LT(s.stepCenturies, 0) << "B turns even an infinite step";
@@ -134,7 +138,7 @@ TEST_F(Robustness, EyepieceMenuWithEveryKey) {
   run();
   EXPECT_EQ(tried, 249 + 256);
   EXPECT_EQ(textRow(18), "Test 15 mm");
-  EXPECT_NEAR(state.scale, 300 / (68 * 3600 / (2032.0 / 15) * state.jupiterDistance), 1e-12);
+  EXPECT_NEAR(state.scale, 300 / (68 * 3600 / (2032.0 / 15) * program.sky.jupiterDistance), 1e-12);
   // No refused key was carried out as an animation command.
   EXPECT_EQ(state.stepCenturies, 0);
   EXPECT_EQ(state.trailsOn, 0);

@@ -30,7 +30,8 @@ void expectFigures(const std::vector<Figure>& figures) {
 }
 
 TEST(StartUpValues, ConstantsHoldTheirStoredValues) {
-  ProgramState s;
+  Program sProgram;
+  ProgramState& s = sProgram.state;
   setStartUpValues(s);
   expectFigures({
       {"kPi", s.kPi, 3.14159265, 0},
@@ -55,7 +56,8 @@ TEST(StartUpValues, ConstantsHoldTheirStoredValues) {
 }
 
 TEST(StartUpValues, FrameLabelsAndTicks) {
-  ProgramState s;
+  Program sProgram;
+  ProgramState& s = sProgram.state;
   setStartUpValues(s);
   const std::array<std::int16_t, 4> frame{191, 639, 80, 400};
   EXPECT_EQ(s.fieldFrame, frame);
@@ -68,7 +70,8 @@ TEST(StartUpValues, FrameLabelsAndTicks) {
 }
 
 TEST(StartUpValues, MoonTableKeepsItsBlanks) {
-  ProgramState s;
+  Program sProgram;
+  ProgramState& s = sProgram.state;
   setStartUpValues(s);
   struct Row {
     const char* name;
@@ -93,7 +96,8 @@ TEST(StartUpValues, MoonTableKeepsItsBlanks) {
 // with the positive sign it is published with (a negative one gives
 // 172.465006 at T = 10).
 TEST(StartUpValues, ElementTableGivesTheOrbitsAtKnownInstants) {
-  ProgramState s;
+  Program sProgram;
+  ProgramState& s = sProgram.state;
   setStartUpValues(s);
   // The record's table is the built-in one the orbits are computed from.
   for (int p = 0; p < 2; ++p)
@@ -119,7 +123,8 @@ TEST(StartUpValues, ElementTableGivesTheOrbitsAtKnownInstants) {
 // the values start-up gives them: no record is ever left with a constant at 0.
 TEST(StartUpValues, ARecordStartsWithThem) {
   const ProgramState fresh;
-  ProgramState s;
+  Program sProgram;
+  ProgramState& s = sProgram.state;
   setStartUpValues(s);
   expectFigures({
       {"kPi", fresh.kPi, s.kPi, 0},
@@ -155,8 +160,8 @@ TEST(StartUpValues, ARecordStartsWithThem) {
 [[noreturn]] void runProgramAndExit() {
   resetConsole();
   headless::setDriver(nullptr, nullptr);
-  static ProgramState state;
-  startUp(state);
+  static Program program;
+  startUp(program);
   int status = exitStatus();
   // The child leaves without running destructors: remove the folder it works
   // in (its own, when the death test re-runs the test from its start).
@@ -220,12 +225,13 @@ TEST(StartUp, ReadsTheFilesThenRunsTheDialogueAndAnimation) {
   test::WorkingFolder folder;
   test::writeUsualFiles(folder);
   resetConsole();
-  static ProgramState state;
+  static Program program;
+  ProgramState& state = program.state;
   test::Session session;
-  session.state = &state;
+  session.program = &program;
   session.startDate("12,16,1992", "0", "3600").frames(5);
   headless::setDriver(test::driveSession, &session);
-  startUp(state);
+  startUp(program);
   headless::setDriver(nullptr, nullptr);
 
   EXPECT_TRUE(programEnding());

@@ -18,8 +18,10 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/headless.h"
+#include "control/program.h"
 #include "control/program_steps.h"
 #include "control/start_up_values.h"
+#include "sky/state_dump_fields.h"
 #include "state/program_state.h"
 
 namespace galilean::test {
@@ -82,7 +84,7 @@ struct PollRecord {
 // window were closed. `observe` runs at every request before the key is
 // handed over, with the index of the entry about to be used.
 struct Session {
-  ProgramState* state = nullptr;
+  Program* program = nullptr;
   std::vector<std::string> keys;
   std::size_t next = 0;
   std::vector<PollRecord> polls;
@@ -128,7 +130,7 @@ struct Session {
 
 inline void driveSession(void* context, bool waiting) {
   Session& session = *static_cast<Session*>(context);
-  const ProgramState& state = *session.state;
+  const ProgramState& state = session.program->state;
   PollRecord record;
   record.waiting = waiting;
   record.centuries = state.centuries;
@@ -138,7 +140,7 @@ inline void driveSession(void* context, bool waiting) {
   record.scale = state.scale;
   record.trailsOn = state.trailsOn;
   record.gridOn = state.gridOn;
-  record.phenomenonFlags = state.phenomenonFlags;
+  record.phenomenonFlags = phenomenonFlags(session.program->sky);
   record.frameAddress = __builtin_frame_address(0);
   session.polls.push_back(record);
   if (session.observe) session.observe(session, waiting);
@@ -153,8 +155,10 @@ inline void driveSession(void* context, bool waiting) {
 // A record as start-up leaves it, with the configuration set directly: three
 // eyepieces (the first 50 degrees and 25 mm), the 80-inch default objective
 // and a GRS longitude of 77 degrees.
-inline void prepareState(ProgramState& state) {
+inline void prepareState(Program& program) {
   resetConsole();
+  program = Program{};
+  ProgramState& state = program.state;
   setStartUpValues(state);
   state.eyepieceCount = 3;
   state.eyepieceTable[0] = {"Test 25 mm", 50, 25};
@@ -164,12 +168,12 @@ inline void prepareState(ProgramState& state) {
   state.grsLongitude = constants::kDefaultGrsLongitude;
 }
 
-// Runs the program from the start dialogue until the session's keys are used
-// up (or the program ends by itself).
-inline void runSession(ProgramState& state, Session& session) {
-  session.state = &state;
+// Runs the program from the start dialogue (or the start the program chose)
+// until the session's keys are used up (or the program ends by itself).
+inline void runSession(Program& program, Session& session) {
+  session.program = &program;
   headless::setDriver(driveSession, &session);
-  runProgram(state, Step::StartDialogue);
+  runProgram(program, program.start.direct ? Step::DirectStart : Step::StartDialogue);
   headless::setDriver(nullptr, nullptr);
 }
 

@@ -27,24 +27,26 @@ class Dots : public ::testing::Test {
     resetConsole();
     state = test::dialogueView();
     state.scale = 1;
-    for (int m = 0; m < 4; ++m) state.phenomenonFlags[kOcculted][m] = 1;
+    sky = FrameSky{};
+    for (int m = 0; m < 4; ++m) sky.moons[m].states[kOcculted] = 1;
   }
   void showMoon(int m, int x, int y) {
-    state.phenomenonFlags[kOcculted][m] = 0;
-    state.viewX[m] = x - 416;
-    state.viewY[m] = 240 - y;
+    sky.moons[m].states[kOcculted] = 0;
+    sky.moons[m].viewX = x - 416;
+    sky.moons[m].viewY = 240 - y;
   }
   void showShadow(int m, int x, int y) {
-    state.phenomenonFlags[kShadowOnDisc][m] = 1;
-    state.shadowX[m] = x - 416;
-    state.shadowY[m] = 240 - y;
+    sky.moons[m].states[kShadowOnDisc] = 1;
+    sky.moons[m].shadowX = x - 416;
+    sky.moons[m].shadowY = 240 - y;
   }
   // One frame of the animation as far as the dots go.
   void frame() {
-    plotSatellites(state);
+    plotSatellites(state, sky);
     advanceDots(state);
   }
   ProgramState state;
+  FrameSky sky;
 };
 
 TEST_F(Dots, FrameLinesCountAsInside) {
@@ -89,23 +91,23 @@ TEST_F(Dots, HiddenSatelliteAndItsShadowDrawAtTheCorner) {
     SCOPED_TRACE(c.label);
     SetUp();
     showMoon(2, 300, 200);
-    state.phenomenonFlags[c.kind][2] = 1;
+    sky.moons[2].states[c.kind] = 1;
     setPixel(0, 0, 5);
-    plotSatellites(state);  // sets the positions; the last dot drawn at (0, 0) is Callisto's shadow
+    plotSatellites(state, sky);  // sets the positions; the last dot drawn at (0, 0) is Callisto's shadow
     EXPECT_EQ(state.moonDots[2].currentX, 0);
     EXPECT_EQ(state.moonDots[2].currentY, 0);
     EXPECT_EQ(getPixel(300, 200), 0) << "nothing drawn at the satellite's place";
     advanceDots(state);
-    plotMoonDot(state, 2);
+    plotMoonDot(state, sky, 2);
     EXPECT_EQ(getPixel(0, 0), 10) << "Ganymede's colour on the corner";
-    plotShadowDot(state, 2);
+    plotShadowDot(state, sky, 2);
     EXPECT_EQ(state.shadowDots[2].currentX, 0);
     EXPECT_EQ(state.shadowDots[2].currentY, 0);
     EXPECT_EQ(getPixel(0, 0), 0) << "then its parked shadow's black";
   }
   // A hidden satellite's shadow still falls on the disc and is drawn.
   SetUp();
-  state.phenomenonFlags[kEclipsed][0] = 1;
+  sky.moons[0].states[kEclipsed] = 1;
   showShadow(0, 420, 236);
   frame();
   EXPECT_EQ(state.shadowDots[0].currentX, 420);
@@ -114,7 +116,7 @@ TEST_F(Dots, HiddenSatelliteAndItsShadowDrawAtTheCorner) {
 }
 
 TEST_F(Dots, TransitDrawsOverTheDiscAndPutsItsColourBack) {
-  redrawPicture(state);  // at scale 1 the disc spans rows 149 to 331
+  redrawPicture(state, sky);  // at scale 1 the disc spans rows 149 to 331
   struct Stop {
     int x, y, disc;
     const char* label;
@@ -124,7 +126,7 @@ TEST_F(Dots, TransitDrawsOverTheDiscAndPutsItsColourBack) {
       {416, 240, 7, "equatorial zone"},
       {380, 265, 8, "south equatorial belt"},
   };
-  state.phenomenonFlags[kInTransit][0] = 1;  // not consulted
+  sky.moons[0].states[kInTransit] = 1;  // not consulted
   resetDots(state);
   for (int i = 0; i < 3; ++i) {
     const Stop& s = stops[i];
@@ -156,46 +158,53 @@ TEST_F(Dots, TrailsStayUntilTrailsAreSwitchedOff) {
   for (int i = 0; i < frames - 1; ++i) EXPECT_EQ(getPixel(300 + 2 * i, 200 - i), 15) << "trail pixel " << i;
 }
 
+// In the program's own theory a shadow whose pixel offset from its moon's
+// sums to zero is parked; in the modern theory only the one on its moon's own
+// pixel, which the moon stands in front of.
 TEST_F(Dots, ShadowWhoseOffsetSumsToZeroIsNotDrawn) {
   struct Case {
     int dx, dy;
-    bool hidden;
+    bool hiddenInDesign;
   };
   const Case cases[] = {
       {0, 0, true},  {1, -1, true},  {-3, 3, true},  {5, -5, true},  {1, 0, false},
       {0, 1, false}, {2, -1, false}, {-1, -1, false}, {3, 3, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "offset (" << c.dx << ", " << c.dy << ")");
-    SetUp();
-    const int x = 300 + c.dx;
-    const int y = 200 + c.dy;
-    setPixel(x, y, 6);
-    showMoon(0, 300, 200);
-    showShadow(0, x, y);
-    resetDots(state);
-    plotSatellites(state);
-    const DotTrack& shadow = state.shadowDots[0];
-    const int covered = (c.dx == 0 && c.dy == 0) ? 4 : 6;  // the satellite's own dot, or the background
-    EXPECT_EQ(shadow.savedColour, covered) << "saved before the test";
-    if (c.hidden) {
-      EXPECT_EQ(shadow.currentX, 0);
-      EXPECT_EQ(shadow.currentY, 0);
-      EXPECT_EQ(getPixel(x, y), covered);
-    } else {
-      EXPECT_EQ(shadow.currentX, x);
-      EXPECT_EQ(shadow.currentY, y);
-      EXPECT_EQ(getPixel(x, y), 0);
+  for (const Theory theory : {Theory::Design, Theory::Modern})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "offset (" << c.dx << ", " << c.dy << ")"
+                                      << (theory == Theory::Modern ? ", modern" : ", design"));
+      SetUp();
+      sky.theory = theory;
+      const bool hidden = theory == Theory::Modern ? c.dx == 0 && c.dy == 0 : c.hiddenInDesign;
+      const int x = 300 + c.dx;
+      const int y = 200 + c.dy;
+      setPixel(x, y, 6);
+      showMoon(0, 300, 200);
+      showShadow(0, x, y);
+      resetDots(state);
+      plotSatellites(state, sky);
+      const DotTrack& shadow = state.shadowDots[0];
+      const int covered = (c.dx == 0 && c.dy == 0) ? 4 : 6;  // the satellite's own dot, or the background
+      EXPECT_EQ(shadow.savedColour, covered) << "saved before the test";
+      if (hidden) {
+        EXPECT_EQ(shadow.currentX, 0);
+        EXPECT_EQ(shadow.currentY, 0);
+        EXPECT_EQ(getPixel(x, y), covered);
+      } else {
+        EXPECT_EQ(shadow.currentX, x);
+        EXPECT_EQ(shadow.currentY, y);
+        EXPECT_EQ(getPixel(x, y), 0);
+      }
+      // Next frame, trails off: the shadow shows elsewhere and first puts its
+      // saved colour back where it stood, on the corner when it was parked.
+      advanceDots(state);
+      state.shadowDots[0].currentX = 350;
+      state.shadowDots[0].currentY = 210;
+      plotShadowDot(state, sky, 0);
+      EXPECT_EQ(getPixel(hidden ? 0 : x, hidden ? 0 : y), covered);
+      EXPECT_EQ(getPixel(350, 210), 0);
     }
-    // Next frame, trails off: the shadow shows elsewhere and first puts its
-    // saved colour back where it stood, on the corner when it was parked.
-    advanceDots(state);
-    state.shadowDots[0].currentX = 350;
-    state.shadowDots[0].currentY = 210;
-    plotShadowDot(state, 0);
-    EXPECT_EQ(getPixel(c.hidden ? 0 : x, c.hidden ? 0 : y), covered);
-    EXPECT_EQ(getPixel(350, 210), 0);
-  }
 }
 
 TEST_F(Dots, EveryRestoreAfterResetWritesBlackOnTheCorner) {
@@ -217,11 +226,11 @@ TEST_F(Dots, EveryRestoreAfterResetWritesBlackOnTheCorner) {
   }
   for (int m = 0; m < 4; ++m) {
     setPixel(0, 0, 5);
-    plotMoonDot(state, m);
+    plotMoonDot(state, sky, m);
     EXPECT_EQ(getPixel(0, 0), 0) << "restore of satellite " << m;
     EXPECT_EQ(getPixel(250 + 40 * m, 150), state.moonTable[m].colour);
     setPixel(0, 0, 5);
-    plotShadowDot(state, m);
+    plotShadowDot(state, sky, m);
     EXPECT_EQ(getPixel(0, 0), 0) << "restore of shadow " << m;
     EXPECT_EQ(getPixel(252 + 40 * m, 160), 0);
   }
@@ -264,14 +273,14 @@ TEST_F(Dots, PositionsBeyondThePixelRangeAreParked) {
     SCOPED_TRACE(c.label);
     SetUp();
     state.scale = c.scale;
-    state.phenomenonFlags[kOcculted][1] = 0;
-    state.viewX[1] = c.x;
-    state.viewY[1] = c.y;
-    state.phenomenonFlags[kShadowOnDisc][1] = 1;
-    state.shadowX[1] = c.x;
-    state.shadowY[1] = -c.y;
+    sky.moons[1].states[kOcculted] = 0;
+    sky.moons[1].viewX = c.x;
+    sky.moons[1].viewY = c.y;
+    sky.moons[1].states[kShadowOnDisc] = 1;
+    sky.moons[1].shadowX = c.x;
+    sky.moons[1].shadowY = -c.y;
     resetDots(state);
-    plotSatellites(state);
+    plotSatellites(state, sky);
     EXPECT_EQ(state.moonDots[1].currentX, 0);
     EXPECT_EQ(state.moonDots[1].currentY, 0);
     EXPECT_EQ(state.shadowDots[1].currentX, 0);
@@ -287,6 +296,29 @@ TEST_F(Dots, LaterDotSavesTheColourOfAnEarlierOne) {
   EXPECT_EQ(getPixel(350, 250), 9) << "Europa is drawn after Io";
   EXPECT_EQ(state.moonDots[0].savedColour, 0);
   EXPECT_EQ(state.moonDots[1].savedColour, 4) << "Europa covers Io's dot";
+}
+
+// Each frame hands the moons' dot pixels to the console, for an edition to
+// name over the picture: a hidden moon (parked) is not shown, and the marks
+// say which way the picture is turned.
+TEST_F(Dots, TheMarksFollowTheDotsAndTheView) {
+  showMoon(0, 300, 200);
+  showMoon(3, 500, 250);
+  state.southUp = true;
+  resetDots(state);
+  plotSatellites(state, sky, ViewOptions{true, false});
+  const PictureMarks& marks = pictureMarks();
+  EXPECT_TRUE(marks.moons[0].shown);
+  EXPECT_EQ(marks.moons[0].x, 532) << "mirrored about x = 416";
+  EXPECT_EQ(marks.moons[0].y, 200);
+  EXPECT_FALSE(marks.moons[1].shown) << "occulted";
+  EXPECT_FALSE(marks.moons[2].shown);
+  EXPECT_TRUE(marks.moons[3].shown);
+  EXPECT_EQ(marks.moons[3].x, 332);
+  EXPECT_TRUE(marks.southUp);
+  EXPECT_TRUE(marks.mirrored);
+  resetConsole();
+  EXPECT_FALSE(pictureMarks().moons[0].shown) << "none after a reset";
 }
 
 }  // namespace

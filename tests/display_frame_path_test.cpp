@@ -1,5 +1,6 @@
 // The per-frame display work allocates nothing: plotting the dots and
-// rewriting row 2 run once a frame for as long as the animation runs.
+// rewriting row 2 run once a frame for as long as the animation runs, and so
+// do the modern theory's comparison and rewriting of rows 3 and 4.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,9 +23,10 @@ namespace {
 TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
   resetConsole();
   ProgramState state = test::dialogueView();
+  FrameSky sky;
   state.grsLongitude = 1.3;
-  state.jupiterDistance = 4.2;
-  redrawPicture(state);
+  sky.jupiterDistance = 4.2;
+  redrawPicture(state, sky);
   resetDots(state);
   struct Row {
     double month, day, year, clock, meridian;
@@ -35,11 +37,11 @@ TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
   const long before = test::allocationCount();
   for (int frame = 0; frame < 400; ++frame) {
     for (int m = 0; m < 4; ++m) {
-      state.viewX[m] = (m + 1) * 60.0 * (frame % 7 - 3);
-      state.viewY[m] = frame % 5 - 2;
-      state.shadowX[m] = state.viewX[m] + 3;
-      state.shadowY[m] = state.viewY[m];
-      state.phenomenonFlags[kShadowOnDisc][m] = static_cast<std::int16_t>(frame % 2);
+      sky.moons[m].viewX = (m + 1) * 60.0 * (frame % 7 - 3);
+      sky.moons[m].viewY = frame % 5 - 2;
+      sky.moons[m].shadowX = sky.moons[m].viewX + 3;
+      sky.moons[m].shadowY = sky.moons[m].viewY;
+      sky.moons[m].states[kShadowOnDisc] = static_cast<std::int16_t>(frame % 2);
     }
     state.trailsOn = frame % 3 == 0;
     const Row& row = rows[frame % 4];
@@ -47,10 +49,13 @@ TEST(FramePath, PlottingAndRowTwoAllocateNothing) {
     state.calendarDay = row.day;
     state.calendarYear = row.year;
     state.utClock = row.clock;
-    state.meridianII = row.meridian;
-    plotSatellites(state);
-    writeInstantLine(state);
+    sky.meridianII = row.meridian;
+    plotSatellites(state, sky);
+    writeInstantLine(state, sky);
     advanceDots(state);
+    FrameSky next = sky;
+    for (int m = 0; m < 4; ++m) next.moons[m].magnitude = 5 + 0.004 * frame + m;
+    if (magnitudeRowsChange(state, sky, next)) writeMagnitudeRows(state, next);
   }
   EXPECT_EQ(test::allocationCount() - before, 0);
 }

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr DiscOutline kDesignDisc{};  // 98.47 by 91.91 disc units
 
 ProgramState viewState(double scale, int southUp) {
   ProgramState state = test::dialogueView();
@@ -96,8 +97,40 @@ TEST(ToScreen, NearestWithHalvesToEvenAndSaturation) {
 }
 
 TEST(JupiterDisc, HalfHeightIsPolarRadiusOverSinglePrecisionFactor) {
-  const ProgramState state = viewState(double(0.3f), 0);
-  EXPECT_NEAR(discHalfHeight(state), 91.0000009, 5e-8);
+  EXPECT_NEAR(discHalfHeight(kDesignDisc), 91.0000009, 5e-8);
+}
+
+// The disc is the ellipse of the sky's outline: a rounder or flatter disc
+// (the modern spheroid's outline, tilted towards the Earth) spans other rows
+// and columns.
+TEST(JupiterDisc, FollowsTheOutlineItIsGiven) {
+  struct Case {
+    DiscOutline disc;
+    int topRow, bottomRow, leftColumn, rightColumn;
+  };
+  const Case cases[] = {
+      {kDesignDisc, 149, 331, 318, 514},    // L = 91.0000009: rows 240 -/+ 91; 416 -/+ 98.47
+      {{98.57, 92.18}, 149, 331, 317, 515},  // L = 91.27; 416 -/+ 98.57
+      {{120, 60}, 181, 299, 296, 536},       // L = 59.41; 416 -/+ 120
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.disc.equatorialRadius << " by " << c.disc.polarRadius);
+    resetConsole();
+    drawJupiterDisc(viewState(1, 0), c.disc);
+    const std::vector<RowLook> rows = lookAtScreen();
+    int top = -1, bottom = -1, left = kScreenWidth, right = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      if (!rows[y].painted()) continue;
+      if (top < 0) top = y;
+      bottom = y;
+      left = std::min(left, rows[y].left);
+      right = std::max(right, rows[y].right);
+    }
+    EXPECT_EQ(top, c.topRow);
+    EXPECT_EQ(bottom, c.bottomRow);
+    EXPECT_EQ(left, c.leftColumn);
+    EXPECT_EQ(right, c.rightColumn);
+  }
 }
 
 TEST(JupiterDisc, StrokeCountGrowsWithScale) {
@@ -115,7 +148,7 @@ TEST(JupiterDisc, StrokeCountGrowsWithScale) {
     for (int southUp = 0; southUp <= 1; ++southUp) {
       resetConsole();
       ProgramState state = viewState(c.scale, southUp);
-      EXPECT_EQ(drawJupiterDisc(state), c.strokes) << c.label << " southUp " << southUp;
+      EXPECT_EQ(drawJupiterDisc(state, kDesignDisc), c.strokes) << c.label << " southUp " << southUp;
       const std::vector<RowLook> rows = lookAtScreen();
       for (int y = 0; y < kScreenHeight; ++y)
         EXPECT_EQ(rows[y].painted(), y >= c.topRow && y <= c.bottomRow)
@@ -144,7 +177,7 @@ TEST(JupiterDisc, StartScaleRowsAndBelts) {
   for (const Case& c : cases) {
     resetConsole();
     ProgramState state = viewState(double(0.3f), c.southUp);
-    drawJupiterDisc(state);
+    drawJupiterDisc(state, kDesignDisc);
     for (int row = 213; row <= 267; ++row) {
       const int want = c.darkRows.count(row) ? 8 : 7;
       EXPECT_EQ(lookAt(row).centre, want) << "southUp " << c.southUp << " row " << row;
@@ -169,7 +202,7 @@ TEST(JupiterDisc, StartScaleSpans) {
   };
   resetConsole();
   ProgramState north = viewState(double(0.3f), 0);
-  drawJupiterDisc(north);
+  drawJupiterDisc(north, kDesignDisc);
   const std::vector<RowLook> northRows = lookAtScreen();
   for (const Case& c : cases) {
     EXPECT_EQ(northRows[c.row].left, c.left) << c.label;
@@ -180,7 +213,7 @@ TEST(JupiterDisc, StartScaleSpans) {
   // South up: the same strokes on the same rows, only the belts move.
   resetConsole();
   ProgramState south = viewState(double(0.3f), 1);
-  drawJupiterDisc(south);
+  drawJupiterDisc(south, kDesignDisc);
   const std::vector<RowLook> southRows = lookAtScreen();
   for (int y = 0; y < kScreenHeight; ++y) {
     EXPECT_EQ(southRows[y].left, northRows[y].left) << "row " << y;
@@ -192,7 +225,7 @@ TEST(JupiterDisc, StartScaleSpans) {
 
 TEST(JupiterDisc, BeltBoundsAreExcludedAndSinglePrecision) {
   const ProgramState probe = viewState(double(0.3f), 0);
-  const double L = discHalfHeight(probe);
+  const double L = discHalfHeight(kDesignDisc);
   auto inward = [](double bound, double towards) { return std::nextafter(bound, towards); };
   struct Case {
     int southUp;
@@ -230,7 +263,7 @@ TEST(JupiterDisc, BeltBoundsAreExcludedAndSinglePrecision) {
   };
   for (const Case& c : cases) {
     const ProgramState state = viewState(double(0.3f), c.southUp);
-    EXPECT_EQ(discStrokeColour(state, c.y), c.want) << c.label << " (Y " << c.y << ")";
+    EXPECT_EQ(discStrokeColour(state, kDesignDisc, c.y), c.want) << c.label << " (Y " << c.y << ")";
   }
 }
 
@@ -244,10 +277,10 @@ TEST(JupiterDisc, ByRowsShowsTheLastStrokeOfEachRow) {
     for (int southUp = 0; southUp <= 1; ++southUp) {
       resetConsole();
       ProgramState state = viewState(scale, southUp);
-      drawJupiterDisc(state);
+      drawJupiterDisc(state, kDesignDisc);
       const std::vector<RowLook> loop = lookAtScreen();
       resetConsole();
-      drawJupiterDiscByRows(state);
+      drawJupiterDiscByRows(state, kDesignDisc);
       const std::vector<RowLook> byRows = lookAtScreen();
       for (int y = 0; y < kScreenHeight; ++y) {
         SCOPED_TRACE(testing::Message() << "scale " << scale << " southUp " << southUp << " row " << y);
@@ -297,7 +330,7 @@ TEST(JupiterDisc, AnyScaleFinishesQuickly) {
       resetConsole();
       ProgramState state = viewState(c.scale, southUp);
       const auto start = std::chrono::steady_clock::now();
-      const int strokes = drawJupiterDisc(state);
+      const int strokes = drawJupiterDisc(state, kDesignDisc);
       const double seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       EXPECT_LT(seconds, 2.0);
@@ -333,11 +366,11 @@ TEST(JupiterDisc, HugeScaleShowsTheBeltsAroundTheCentre) {
   // equatorial belt) it is all dark.
   ProgramState state = viewState(std::ldexp(1.0, 20), 0);
   resetConsole();
-  drawJupiterDisc(state);
+  drawJupiterDisc(state, kDesignDisc);
   for (const int y : {0, 240, 479}) EXPECT_EQ(getPixel(320, y), 7) << "row " << y;
   state.centreY = 240 + 30 * state.scale;
   resetConsole();
-  drawJupiterDisc(state);
+  drawJupiterDisc(state, kDesignDisc);
   for (const int y : {0, 240, 479}) EXPECT_EQ(getPixel(320, y), 8) << "row " << y;
 }
 
@@ -377,7 +410,7 @@ TEST(RedrawPicture, ClearsThenDrawsDiscAndFrameOverIt) {
   setPixel(100, 450, 3);
   // A disc larger than the screen: the frame must lie over it.
   ProgramState state = viewState(double(0.3f) * std::ldexp(1.0, 12), 0);
-  redrawPicture(state);
+  redrawPicture(state, FrameSky{});
   EXPECT_EQ(textRow(2), "");
   EXPECT_EQ(surface().cursorRow, 1);
   EXPECT_EQ(surface().cursorColumn, 1);
@@ -388,7 +421,7 @@ TEST(RedrawPicture, ClearsThenDrawsDiscAndFrameOverIt) {
   EXPECT_EQ(getPixel(193, 90), 7);
 
   ProgramState start = viewState(double(0.3f), 0);
-  redrawPicture(start);
+  redrawPicture(start, FrameSky{});
   EXPECT_EQ(getPixel(0, 0), 0);
   EXPECT_EQ(getPixel(100, 450), 0);
   EXPECT_EQ(getPixel(416, 240), 7);

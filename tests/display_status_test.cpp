@@ -18,17 +18,29 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-ProgramState statusState() {
-  ProgramState state = test::dialogueView();
-  state.calendarMonth = 3;
-  state.calendarDay = 15;
-  state.calendarYear = 1990;
-  state.utClock = 12.3;
-  state.grsLongitude = 77 * state.kDegToRad;
-  state.meridianII = (77 - 23.4) * state.kDegToRad;
-  state.jupiterDistance = 4.2;
-  state.distanceMagnitude = 1;
-  return state;
+// What the rows read: the record and the instant's sky.
+struct StatusRows {
+  ProgramState state;
+  FrameSky sky;
+};
+
+// Each moon's magnitude as the program's own theory gives it: the table's
+// magnitude at unit distances plus the distance term.
+void setDistanceMagnitude(FrameSky& sky, double distanceMagnitude) {
+  for (int m = 0; m < 4; ++m) sky.moons[m].magnitude = tables::kMoonMagnitudes[m] + distanceMagnitude;
+}
+
+StatusRows statusRows() {
+  StatusRows rows{test::dialogueView(), FrameSky{}};
+  rows.state.calendarMonth = 3;
+  rows.state.calendarDay = 15;
+  rows.state.calendarYear = 1990;
+  rows.state.utClock = 12.3;
+  rows.state.grsLongitude = 77 * rows.state.kDegToRad;
+  rows.sky.meridianII = (77 - 23.4) * rows.state.kDegToRad;
+  rows.sky.jupiterDistance = 4.2;
+  setDistanceMagnitude(rows.sky, 1);
+  return rows;
 }
 
 // The text written to columns from..to of a row, blanks included.
@@ -45,8 +57,10 @@ TEST(InstantLine, ExampleRowAndItsThreeClosingBlanks) {
   resetConsole();
   moveCursor(2, 1);
   writeText(std::string(50, 'X'));
-  ProgramState state = statusState();
-  writeInstantLine(state);
+  StatusRows view = statusRows();
+  ProgramState& state = view.state;
+  FrameSky& sky = view.sky;
+  writeInstantLine(state, sky);
   const std::string example = " 3 / 15 / 1990   UT: 12.30  GRS Delta:  -23   ";
   EXPECT_EQ(cells(2, 1, 46), example);
   EXPECT_EQ(textRow(2), example + "XXXX") << "the three blanks cover three columns, no more";
@@ -64,51 +78,64 @@ TEST(InstantLine, GrsDeltaIsRoundedNotReduced) {
   };
   for (const Case& c : cases) {
     resetConsole();
-    ProgramState state = statusState();
+    StatusRows view = statusRows();
+    ProgramState& state = view.state;
+    FrameSky& sky = view.sky;
     state.grsLongitude = 0;
-    state.meridianII = c.degrees * state.kDegToRad;
-    writeInstantLine(state);
+    sky.meridianII = c.degrees * state.kDegToRad;
+    writeInstantLine(state, sky);
     EXPECT_EQ(cells(2, 40, 43), c.want) << "GRS Delta " << c.degrees;
   }
 }
 
 TEST(InstantLine, ShorterDateLeavesNothingBehind) {
   resetConsole();
-  ProgramState state = statusState();
+  StatusRows view = statusRows();
+  ProgramState& state = view.state;
+  FrameSky& sky = view.sky;
   state.calendarMonth = 12;
   state.calendarDay = 31;
   state.calendarYear = 1990;
   state.utClock = 23.59;
-  writeInstantLine(state);
+  writeInstantLine(state, sky);
   EXPECT_EQ(textRow(2), " 12 / 31 / 1990   UT: 23.59  GRS Delta:  -23");
   state.calendarMonth = 1;
   state.calendarDay = 1;
   state.calendarYear = 1991;
   state.utClock = 0;
-  writeInstantLine(state);
+  writeInstantLine(state, sky);
   EXPECT_EQ(textRow(2), " 1 / 1 / 1991   UT:  0.00  GRS Delta:  -23");
 }
 
+// A runaway speed makes every figure of the row not a number, or infinite:
+// each is written in the free form or its pattern's width, so the row keeps
+// its layout and the next frame can paint over it.
 TEST(InstantLine, NonFiniteValuesStayOnTheRow) {
   struct Case {
     double month, day, year, clock, meridian;
+    const char* row;
     const char* label;
   };
   const Case cases[] = {
-      {kNaN, kNaN, kNaN, kNaN, kNaN, "NaN everywhere after a runaway speed"},
-      {kInf, -kInf, kInf, kInf, -kInf, "infinities"},
+      {kNaN, kNaN, kNaN, kNaN, kNaN, " NaN / NaN / NaN   UT:   NaN  GRS Delta:  NaN", "NaN everywhere after a runaway speed"},
+      {kInf, -kInf, kInf, kInf, -kInf, " Inf /-Inf / Inf   UT:   Inf  GRS Delta: -Inf", "infinities"},
   };
   for (const Case& c : cases) {
     resetConsole();
-    ProgramState state = statusState();
+    StatusRows view = statusRows();
+    ProgramState& state = view.state;
+    FrameSky& sky = view.sky;
     state.calendarMonth = c.month;
     state.calendarDay = c.day;
     state.calendarYear = c.year;
     state.utClock = c.clock;
-    state.meridianII = c.meridian;
-    writeInstantLine(state);
+    sky.meridianII = c.meridian;
+    moveCursor(2, 1);
+    writeText(std::string(60, 'X'));  // an earlier, longer row
+    writeInstantLine(state, sky);
     EXPECT_EQ(surface().cursorRow, 2) << c.label;
-    EXPECT_GT(textRow(2).size(), 40u) << c.label;
+    const std::string row = c.row;
+    EXPECT_EQ(textRow(2), row + "   " + std::string(60 - row.size() - 3, 'X')) << c.label;
     EXPECT_EQ(textRow(3), "") << c.label;
   }
 }
@@ -127,11 +154,13 @@ TEST(SatelliteLines, RowsThreeAndFour) {
   };
   for (const Case& c : cases) {
     resetConsole();
-    ProgramState state = statusState();
+    StatusRows view = statusRows();
+    ProgramState& state = view.state;
+    FrameSky& sky = view.sky;
     state.scale = c.scale;
-    state.jupiterDistance = c.distance;
+    sky.jupiterDistance = c.distance;
     state.southUp = static_cast<std::int16_t>(c.southUp);
-    writeSatelliteLines(state);
+    writeSatelliteLines(state, sky);
     EXPECT_EQ(textRow(3), "Io    ( ) MAG= -0.68  Europa( ) MAG= -0.41  Ganymede ( ) MAG= -1.09") << c.label;
     const std::string label = c.southUp ? "SOUTH IS UP" : "NORTH IS UP";
     EXPECT_EQ(textRow(4), "Callisto( ) MAG= -0.05    " + label + "   Grid Size: " + c.gridSize + " Arcsec")
@@ -147,9 +176,11 @@ TEST(SatelliteLines, RowsThreeAndFour) {
 
 TEST(SatelliteLines, ColourDotsSitInTheBlankAfterTheBracket) {
   resetConsole();
-  ProgramState state = statusState();
+  StatusRows view = statusRows();
+  ProgramState& state = view.state;
+  FrameSky& sky = view.sky;
   state.scale = double(0.3f);
-  writeSatelliteLines(state);
+  writeSatelliteLines(state, sky);
   struct Case {
     int x, y, colour;
     const char* name;
@@ -183,11 +214,13 @@ TEST(SatelliteLines, NonFiniteValuesStayOnTheirRows) {
   };
   for (const Case& c : cases) {
     resetConsole();
-    ProgramState state = statusState();
+    StatusRows view = statusRows();
+    ProgramState& state = view.state;
+    FrameSky& sky = view.sky;
     state.scale = c.scale;
-    state.jupiterDistance = c.distance;
-    state.distanceMagnitude = c.distanceMagnitude;
-    writeSatelliteLines(state);
+    sky.jupiterDistance = c.distance;
+    setDistanceMagnitude(sky, c.distanceMagnitude);
+    writeSatelliteLines(state, sky);
     const std::string row4 = textRow(4);
     const std::string tail = std::string("   Grid Size: ") + c.gridSize + " Arcsec";
     ASSERT_GE(row4.size(), tail.size()) << c.label;
@@ -203,10 +236,12 @@ TEST(SatelliteLines, NonFiniteValuesStayOnTheirRows) {
 // legend below.
 TEST(SatelliteLines, HugeGridSizeStaysShort) {
   resetConsole();
-  ProgramState state = statusState();
+  StatusRows view = statusRows();
+  ProgramState& state = view.state;
+  FrameSky& sky = view.sky;
   state.scale = 1e-300;
-  state.jupiterDistance = 4.2;
-  writeSatelliteLines(state);
+  sky.jupiterDistance = 4.2;
+  writeSatelliteLines(state, sky);
   const std::string rows = textRow(4) + textRow(5);
   EXPECT_NE(rows.find("Grid Size: %1.190476190476191E+301 Arcsec"), std::string::npos) << rows;
   EXPECT_EQ(textRow(6), "");
@@ -214,7 +249,6 @@ TEST(SatelliteLines, HugeGridSizeStaysShort) {
 
 TEST(KeyLegend, RowsSevenToSeventeen) {
   resetConsole();
-  ProgramState state = statusState();
   writeKeyLegend();
   const char* rows[] = {"<ESC> New Date", "<B> Backs up",    "<F> Faster",      "<S> Slower",
                         "<Z> Zoom in",    "<M> Zoom out",    "<T> Moon trails", "<R> Resets Scale",
@@ -227,7 +261,7 @@ TEST(KeyLegend, RowsSevenToSeventeen) {
 
 TEST(ColourDot, FourPixelsUpFromTheLowerLeft) {
   resetConsole();
-  ProgramState state = statusState();
+  const ProgramState state = statusRows().state;
   drawColourDot(state, 100, 200, 1);
   int painted = 0;
   for (const std::uint8_t p : surface().pixels) painted += p != 0;

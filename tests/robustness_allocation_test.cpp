@@ -90,8 +90,9 @@ void drive(void* context, bool waiting) {
 }
 
 TEST(AnimationAllocation, TenThousandFramesWithEveryKeyAllocateNothing) {
-  ProgramState state;
-  test::prepareState(state);
+  Program program;
+  ProgramState& state = program.state;
+  test::prepareState(program);
   CountingDriver d;
   d.state = &state;
   // One day a frame: a full redraw every nineteen or twenty frames.
@@ -130,7 +131,7 @@ TEST(AnimationAllocation, TenThousandFramesWithEveryKeyAllocateNothing) {
   test::resetWatchedAllocations();
   d.next = 0;
   headless::setDriver(drive, &d);
-  runProgram(state, Step::StartDialogue);
+  runProgram(program, Step::StartDialogue);
   headless::setDriver(nullptr, nullptr);
   test::watchAllocations(false);
   const long allocations = test::watchedAllocations();
@@ -161,7 +162,7 @@ TEST(AnimationAllocation, TenThousandFramesWithEveryKeyAllocateNothing) {
   EXPECT_EQ(d.checkpointScale[15], d.checkpointScale[14]);       // E then Escape keeps the scale
   // The last eyepiece choice, the third entry, stands on row 18.
   EXPECT_EQ(textRow(18), "Test 15 mm");
-  EXPECT_NEAR(d.checkpointScale.back(), 300 / (68 * 3600 / (2032.0 / 15) * state.jupiterDistance), 1e-12);
+  EXPECT_NEAR(d.checkpointScale.back(), 300 / (68 * 3600 / (2032.0 / 15) * program.sky.jupiterDistance), 1e-12);
 }
 
 }  // namespace

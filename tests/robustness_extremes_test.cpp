@@ -97,13 +97,14 @@ TEST_F(Extremes, ZoomFarBothWays) {
       {'M', 1100, "Grid Size:   Inf Arcsec", false, "M to zero"},
   };
   for (const Case& c : cases) {
-    ProgramState state;
-    test::prepareState(state);
+    Program program;
+    ProgramState& state = program.state;
+    test::prepareState(program);
     Session session;
     session.startDate("12,16,1992", "0", "3600").frames(2);
     for (int i = 0; i < c.times; ++i) session.press(std::string(1, c.key));
     session.frames(20);
-    test::runSession(state, session);
+    test::runSession(program, session);
     EXPECT_EQ(session.framePolls().size(), static_cast<std::size_t>(c.times) + 23) << c.label;
     if (c.key == 'Z' && c.times > 1000) {
       EXPECT_TRUE(std::isinf(state.scale)) << c.label;
@@ -147,8 +148,9 @@ TEST_F(Extremes, ZoomFarBothWays) {
 // B, the eyepiece menu (which refuses a view it cannot scale) and a zoom
 // still work; a new date brings the figures back.
 TEST_F(Extremes, StepOverflowsThenANewDate) {
-  ProgramState state;
-  test::prepareState(state);
+  Program program;
+  ProgramState& state = program.state;
+  test::prepareState(program);
   Session session;
   session.startDate("12,16,1992", "0", "3600").frames(2);
   for (int i = 0; i < 1100; ++i) session.press("F");
@@ -168,7 +170,7 @@ TEST_F(Extremes, StepOverflowsThenANewDate) {
     }
   };
   session.key("\x1b").startDate("12,16,1992", "0", "3600").frames(3);
-  test::runSession(state, session);
+  test::runSession(program, session);
 
   ASSERT_EQ(nanRows.size(), 3u);
   EXPECT_EQ(nanRows[0], " NaN / NaN / NaN   UT:   NaN  GRS Delta:  NaN");
@@ -186,8 +188,9 @@ TEST_F(Extremes, StepOverflowsThenANewDate) {
 // Halved until it is zero, the step holds the instant still; doubling zero
 // keeps it zero.
 TEST_F(Extremes, StepUnderflowsToZero) {
-  ProgramState state;
-  test::prepareState(state);
+  Program program;
+  ProgramState& state = program.state;
+  test::prepareState(program);
   Session session;
   session.startDate("12,16,1992", "0", "3600").frames(2);
   for (int i = 0; i < 1100; ++i) session.press("S");
@@ -198,7 +201,7 @@ TEST_F(Extremes, StepUnderflowsToZero) {
     if (!waiting && self.next == mark) stillAt = state.centuries;
   };
   session.press("F").frames(10);
-  test::runSession(state, session);
+  test::runSession(program, session);
   EXPECT_EQ(state.stepCenturies, 0);
   EXPECT_EQ(state.centuries, stillAt);
   expectSaneScreen(state, "zero step");
@@ -225,8 +228,9 @@ TEST_F(Extremes, DatesFarFromThePresent) {
       {"2,25,7900", " 2 / 25 / 7900   UT:  0.30", " 3 / 7 / 7900   UT:  0.30"},   // by 100, not 400
   };
   for (const Case& c : cases) {
-    ProgramState state;
-    test::prepareState(state);
+    Program program;
+    ProgramState& state = program.state;
+    test::prepareState(program);
     Session session;
     session.startDate(c.date, "0.3030", "3600").frames(245);
     std::vector<std::string> rows;
@@ -235,7 +239,7 @@ TEST_F(Extremes, DatesFarFromThePresent) {
       const std::size_t polls = self.framePolls().size();
       if (polls == 1 || polls == 241) rows.push_back(textRow(2));
     };
-    test::runSession(state, session);
+    test::runSession(program, session);
     ASSERT_EQ(rows.size(), 2u) << c.date;
     EXPECT_EQ(rows[0].rfind(c.firstRow, 0), 0u) << c.date << ": " << rows[0];
     EXPECT_EQ(rows[1].rfind(c.laterRow, 0), 0u) << c.date << ": " << rows[1];
@@ -247,8 +251,8 @@ TEST_F(Extremes, DatesFarFromThePresent) {
     const std::string row2 = textRow(2);
     const double grsDelta = std::strtod(row2.c_str() + row2.find("GRS Delta: ") + 11, nullptr);
     EXPECT_LE(std::fabs(grsDelta), 360) << row2;
-    EXPECT_GT(state.jupiterDistance, 3.9) << c.date;
-    EXPECT_LT(state.jupiterDistance, 6.5) << c.date;
+    EXPECT_GT(program.sky.jupiterDistance, 3.9) << c.date;
+    EXPECT_LT(program.sky.jupiterDistance, 6.5) << c.date;
     expectSaneScreen(state, c.date);
     resetConsole();
   }

@@ -374,15 +374,17 @@ TEST(Soak, RandomKeystrokesOverTheWholeProgram) {
               soak.targetFrames);
   std::fflush(stdout);
 
-  ProgramState state;
+  Program program;
+
+  ProgramState& state = program.state;
   soak.state = &state;
   const auto began = std::chrono::steady_clock::now();
   while (soak.frames < soak.targetFrames) {
-    test::prepareState(state);  // start-up's values, the console as at program start
+    test::prepareState(program);  // start-up's values, the console as at program start
     headless::setDriver(drive, &soak);
     soak.inAnimation = false;
     soak.queue.clear();
-    runProgram(state, Step::StartDialogue);
+    runProgram(program, Step::StartDialogue);
     headless::setDriver(nullptr, nullptr);
     ++soak.restarts;
     ASSERT_LT(soak.restarts, soak.targetFrames) << "the program ends without animating";

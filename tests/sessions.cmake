@@ -2,7 +2,6 @@
 # sessions replayed through the built program.
 galilean_test(sessions_script_test SOURCES sessions_script_test.cpp LIBS galilean_headless_tools)
 galilean_test(sessions_output_test SOURCES sessions_output_test.cpp LIBS galilean_headless_tools galilean_control)
-target_compile_definitions(sessions_output_test PRIVATE GALILEAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 galilean_test(sessions_driver_test SOURCES sessions_driver_test.cpp LIBS galilean_headless_tools galilean_control)
 
 # galilean_session_test(NAME): NAME.cpp, whose tests run the built
@@ -20,6 +19,7 @@ galilean_session_test(sessions_replay_test)
 galilean_session_test(sessions_wide_numbers_test)
 galilean_session_test(sessions_mirror_test)
 galilean_session_test(sessions_bad_input_test)
+galilean_session_test(sessions_live_test)
 
 # Hardening: output files that are links, devices or pipes.
 galilean_test(sessions_output_targets_test SOURCES sessions_output_targets_test.cpp LIBS galilean_headless_tools)

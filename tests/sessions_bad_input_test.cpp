@@ -102,6 +102,10 @@ TEST(SessionsBadInput, BadCommandLines) {
        "galilean-headless: --now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)\n"},
       {"now-bad-clock", "--now=1,1,2000,12 -",
        "galilean-headless: --now needs M,D,YYYY,HH.MMSS (month 1-12, day 1-31, hours 0-23)\n"},
+      {"theory-unknown", "--theory sky -", "galilean-headless: --theory \"sky\" is not a theory: give modern or design\n"},
+      {"theory-missing", "- --theory", "galilean-headless: --theory needs a theory: modern or design\n"},
+      {"theory-escaped", "--theory=\"$(printf '\\033[31m')\" -",
+       "galilean-headless: --theory \"\\x1B[31m\" is not a theory: give modern or design\n"},
   };
   for (const Case& c : cases) {
     const RunResult run = runHeadless(std::string("arguments-") + c.label, c.arguments, "key Q\n");
@@ -115,7 +119,7 @@ TEST(SessionsBadInput, HelpDescribesTheCommandLineAndEveryScriptLine) {
   const RunResult run = runHeadless("help", "--help");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  for (const char* text : {"galilean-headless [--dir DIR] SCRIPT", "  key K", "  type TEXT", "  frames N",
+  for (const char* text : {"galilean-headless [--dir DIR | --user]", "  --user", "--theory design|modern", "--mirror", "SCRIPT", "  key K", "  type TEXT", "  frames N",
                            "  png FILE", "  text FILE", "  state FILE", "<ESC>", "<F1>..<F12>", "<PGDN>", "<DEL>",
                            "comment", "--now M,D,YYYY,HH.MMSS", "Exit status", "  2  ", "standard input"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << "missing " << text;

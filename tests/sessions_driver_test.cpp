@@ -25,6 +25,8 @@ struct SessionsDriverRun : ::testing::Test {
   headless::Script script;
   headless::ScriptRun run;
   ProgramState state;
+  SkySource skySource;
+  FrameSky sky;
 
   void start(const std::string& source) {
     resetConsole();
@@ -33,6 +35,8 @@ struct SessionsDriverRun : ::testing::Test {
     ASSERT_TRUE(headless::parseScript(source, script, message)) << message;
     run.script = &script;
     run.record = &state;
+    run.source = &skySource;
+    run.sky = &sky;
     headless::startScript(run);
   }
 };

@@ -22,8 +22,9 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "control/start_up_values.h"
+#include "sky/sky_source.h"
+#include "sky/state_dump_fields.h"
 #include "state/program_state.h"
-#include "state/program_state_fields.h"
 #include "output_file.h"
 #include "png_image.h"
 #include "state_json.h"
@@ -284,56 +285,57 @@ struct JsonReader {
   }
 };
 
-// The field names of ProgramState as its header declares them.
-std::vector<std::string> declaredFields() {
-  std::ifstream in(std::string(GALILEAN_SOURCE_DIR) + "/src/state/program_state.h");
-  const std::string header{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::size_t begin = header.find("struct ProgramState {");
-  const std::size_t end = header.find("\n};", begin);
-  std::vector<std::string> names;
-  if (begin == std::string::npos || end == std::string::npos) return names;
-  // Each declaration line inside the record: "type name = value;",
-  // "type name{};" or "type name;", perhaps followed by a comment.
-  std::size_t at = header.find('\n', begin) + 1;
-  while (at < end) {
-    std::size_t next = header.find('\n', at);
-    std::string line = header.substr(at, next - at);
-    at = next + 1;
-    if (const std::size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
-    const std::size_t semicolon = line.find(';');
-    if (semicolon == std::string::npos) continue;
-    line.resize(std::min({semicolon, line.find('='), line.find('{')}));
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    std::size_t first = line.size();
-    while (first > 0 && (std::isalnum(static_cast<unsigned char>(line[first - 1])) || line[first - 1] == '_')) --first;
-    if (first < line.size()) names.push_back(line.substr(first));
-  }
-  return names;
-}
+// The dump's field names, in the order it writes them: its interface, which
+// scripts read by these names (and the design's record names them so).
+const std::vector<std::string> kDumpFields = {
+    "kPi", "kDegToRad", "kRadToDeg", "kTwoPi", "kObliquity", "kEquatorialRadius", "kPolarRadius", "kAxisRatio",
+    "poleRightAscension", "poleDeclination", "fieldFrame", "orientationLabel", "elementTable", "moonTable", "tickX",
+    "tickY", "eyepieceCount", "eyepieceTable", "objectiveFocalLength", "grsLongitude", "centuries", "julianDay",
+    "stepCenturies", "lastRedrawCenturies", "frameCount", "emissionDays", "startCenturies", "calendarMonth",
+    "calendarDay", "calendarYear", "utClock", "utText", "scale", "centreX", "centreY", "aspect", "southUp",
+    "trailsOn", "gridOn", "keyText", "startTitle", "rotationMatrix", "rotateIn", "rotateOut", "rotateTransposed",
+    "polarX", "polarY", "polarAngle", "polarRadius", "planetElements", "eccentricAnomaly", "trueAnomaly",
+    "equationOfCentre", "helioX", "helioY", "helioZ", "jupiterDistance", "lightTime", "jovEarthDeclination",
+    "jovEarthLongitude", "jovSunDeclination", "jovSunLongitude", "distanceMagnitude", "currentMoon",
+    "moonArgument", "moonCorrection", "argumentG", "argumentH", "meridianII", "moonRadius", "moonX", "moonY",
+    "moonZ", "viewX", "viewY", "sunX", "sunY", "sunZ", "shadowX", "shadowY", "phenomenonFlags", "moonDots",
+    "shadowDots"};
 
-TEST(SessionsStateJson, DumpsEveryFieldOfTheRecordByItsName) {
+TEST(SessionsStateJson, DumpsEveryFieldByItsName) {
   static ProgramState state;
   setStartUpValues(state);
   state.utText = "12:00:00";
-  state.jupiterDistance = std::numeric_limits<double>::quiet_NaN();
-  state.phenomenonFlags[1][2] = 1;
   state.moonDots[3].savedColour = 7;
-  const std::string json = headless::stateJson(state);
-
-  JsonReader reader{json};
-  std::vector<std::string> names;
-  reader.value(&names);
-  reader.blanks();
-  EXPECT_TRUE(reader.ok && reader.at == json.size()) << "well-formed JSON up to the end, stopped at " << reader.at;
-
-  const std::vector<std::string> declared = declaredFields();
-  EXPECT_GE(declared.size(), 80u) << "the header's fields were found";
-  EXPECT_EQ(names, declared) << "every field once, in the record's order";
+  static SkySource source;
+  FrameSky sky;
+  sky.jupiterDistance = std::numeric_limits<double>::quiet_NaN();
+  sky.moons[2].states[kInTransit] = 1;
+  sky.moons[1].viewX = -2.5;
+  sky.moons[3].sun.z = 8;
+  source.design.helioX = {0.5, 5};
+  for (const Theory theory : {Theory::Design, Theory::Modern}) {
+    source.theory = theory;
+    const std::string json = headless::stateJson(state, source, sky);
+    JsonReader reader{json};
+    std::vector<std::string> names;
+    reader.value(&names);
+    reader.blanks();
+    EXPECT_TRUE(reader.ok && reader.at == json.size()) << "well-formed JSON up to the end, stopped at " << reader.at;
+    std::vector<std::string> want = kDumpFields;
+    if (theory == Theory::Modern) want.insert(want.begin(), "theory");
+    EXPECT_EQ(names, want) << "every field once, in the dump's order";
+    EXPECT_EQ(json.rfind(theory == Theory::Modern ? "{\"theory\":\"modern\",\"kPi\":" : "{\"kPi\":", 0), 0u);
+  }
 #define GALILEAN_NAME(name) #name,
-  const std::vector<std::string> listed = {GALILEAN_PROGRAM_STATE_FIELDS(GALILEAN_NAME)};
+#define GALILEAN_NAME_OF_VALUE(name, value) #name,
+  const std::vector<std::string> listed = {
+      GALILEAN_STATE_DUMP_FIELDS(GALILEAN_NAME, GALILEAN_NAME, GALILEAN_NAME_OF_VALUE, GALILEAN_NAME_OF_VALUE)};
+#undef GALILEAN_NAME_OF_VALUE
 #undef GALILEAN_NAME
-  EXPECT_EQ(listed, declared) << "the list of fields the dump is made from, in the record's order";
+  EXPECT_EQ(listed, kDumpFields) << "the list of fields the dump is made from";
 
+  source.theory = Theory::Design;
+  const std::string json = headless::stateJson(state, source, sky);
   for (const char* member : {
            "\"kPi\":3.1415926500000002,",
            "\"kDegToRad\":0.017453292500000002,",
@@ -343,7 +345,10 @@ TEST(SessionsStateJson, DumpsEveryFieldOfTheRecordByItsName) {
            "{\"name\":\"Io    \",\"magnitude\":-1.6799999999999999,\"colour\":4}",
            "\"scale\":0.30000001192092896,",
            "\"utText\":\"12:00:00\",",
+           "\"helioX\":[0.5,5],",
            "\"jupiterDistance\":\"NaN\",",
+           "\"viewX\":[0,-2.5,0,0],",
+           "\"sunZ\":[0,0,0,8],",
            "\"phenomenonFlags\":[[0,0,0,0],[0,0,1,0],[0,0,0,0],[0,0,0,0]],",
            "{\"previousX\":0,\"previousY\":0,\"currentX\":0,\"currentY\":0,\"savedColour\":7}]",
        }) {

@@ -150,6 +150,44 @@ TEST(SessionsReplay, CalendarEntryToTheFirstFrame) {
   expectGoldenPicture(run.folder / "first_frame.png", "first_frame");
 }
 
+// The modern theory on request: the sky of 2026 December 24 at 7 h 48 min
+// UT as the almanac lists it (Io's transit began at 7:42:48, its shadow's at
+// 6:43:07, Ganymede's shadow's at 5:11:52; Europa went into eclipse at
+// 6:07:28), the rows with the modern magnitudes, the dump with its theory;
+// the same session in the program's own theory shows its own sky.
+TEST(SessionsReplay, TheModernSkyOnRequest) {
+  const RunResult run = runSession("modern", "--theory modern");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  expectRows(run.folder / "modern.rows", "modern");
+  const std::string json = fileText(run.folder / "modern.json");
+  EXPECT_EQ(json.rfind("{\"theory\":\"modern\",", 0), 0u);
+  EXPECT_NE(json.find("\"phenomenonFlags\":[[0,0,0,0],[1,0,0,0],[0,1,0,0],[1,0,1,0]]"), std::string::npos) << json;
+  const auto picture = readPicture(run.folder / "modern.png");
+  for (const int m : {0, 2}) {
+    const int x = static_cast<int>(recordField(json, "shadowDots", m, "currentX"));
+    const int y = static_cast<int>(recordField(json, "shadowDots", m, "currentY"));
+    EXPECT_LT(std::hypot(x - 416.0, y - 240.0), 98.57 * 1.2) << "shadow " << m << " on the disc";
+    EXPECT_EQ(pixel(picture, x, y), 0) << "shadow " << m;
+  }
+  EXPECT_EQ(pixel(picture, static_cast<int>(recordField(json, "moonDots", 0, "currentX")),
+                  static_cast<int>(recordField(json, "moonDots", 0, "currentY"))),
+            4)
+      << "Io on the disc";
+  EXPECT_EQ(recordField(json, "moonDots", 1, "currentX"), 0) << "Europa eclipsed";
+  expectGoldenPicture(run.folder / "modern.png", "modern");
+
+  // The program's own theory puts the same shadows 15 and 18 pixels further
+  // west (its Sun frame is not a rotation), and its dump names no theory.
+  const RunResult design = runSession("modern");
+  ASSERT_EQ(design.status, 0) << design.err;
+  const std::string designJson = fileText(design.folder / "modern.json");
+  EXPECT_EQ(designJson.rfind("{\"kPi\":", 0), 0u);
+  for (const int m : {0, 2})
+    EXPECT_GT(recordField(designJson, "shadowDots", m, "currentX") - recordField(json, "shadowDots", m, "currentX"), 10)
+        << "shadow " << m;
+}
+
 // Sessions that end in the start dialogue: the Julian Day path, whose
 // conversion is also on standard output, and a wrong menu key, then Q.
 TEST(SessionsReplay, DialogueEndings) {

@@ -82,9 +82,11 @@ inline RunResult runHeadless(const std::string& name, const std::string& argumen
   return run;
 }
 
-// Runs tests/sessions/NAME.script with the sessions' own configuration.
-inline RunResult runSession(const std::string& name) {
-  return runHeadless(name, "--dir " + quoted(kConfig.string()) + " " + quoted((kSessions / (name + ".script")).string()));
+// Runs tests/sessions/NAME.script with the sessions' own configuration, and
+// the options given (already quoted as needed).
+inline RunResult runSession(const std::string& name, const std::string& options = "") {
+  return runHeadless(name, options + " --dir " + quoted(kConfig.string()) + " " +
+                               quoted((kSessions / (name + ".script")).string()));
 }
 
 inline galilean::headless::ColourPicture readPicture(const fs::path& path) {

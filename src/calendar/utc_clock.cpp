@@ -4,7 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+#include "calendar/julian_day.h"
+#include "state/constants.h"
 
 namespace galilean {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 struct FixedClock {
   bool fixed = false;
   UtcInstant instant;
+  double advancedSeconds = 0;  // how far time has been moved on since it was fixed
 };
 
 FixedClock fixedClock;
@@ -57,9 +62,29 @@ UtcInstant currentUtc() {
   return instant;
 }
 
-void fixUtc(const UtcInstant& instant) { fixedClock = FixedClock{true, instant}; }
+void fixUtc(const UtcInstant& instant) { fixedClock = FixedClock{true, instant, 0}; }
 
 void releaseUtc() { fixedClock = FixedClock{}; }
+
+// The computer's clock: the seconds of the Unix epoch (1970 January 1, 0 h
+// UTC, JD 2440587.5, leap seconds not counted), as centuries from J2000.0.
+double clockCenturies() {
+  if (fixedClock.fixed) {
+    const UtcInstant& i = fixedClock.instant;
+    const double clock = std::atof(clockNumberText(i).c_str());
+    return calendarToJulian(i.month, i.day, i.year, clock).startCenturies +
+           fixedClock.advancedSeconds / constants::kSecondsPerCentury;
+  }
+  using namespace std::chrono;
+  const double unixSeconds = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() / 1000.0;
+  constexpr double kUnixEpochJulianDay = 2440587.5;
+  const double days = unixSeconds / 86400.0 + (kUnixEpochJulianDay - constants::kJ2000);
+  return days / constants::kDaysPerCentury;
+}
+
+void advanceFixedClock(double seconds) {
+  if (fixedClock.fixed) fixedClock.advancedSeconds += seconds;
+}
 
 bool parseUtcInstant(std::string_view text, UtcInstant& instant) {
   UtcInstant parsed;

@@ -27,6 +27,17 @@ UtcInstant currentUtc();
 void fixUtc(const UtcInstant& instant);
 void releaseUtc();  // back to the computer's clock
 
+// The clock's instant in Julian centuries from J2000.0 (JD 2451545.0), its
+// UTC taken as UT as the program takes every instant: the computer's clock
+// to the millisecond, or the fixed instant (its date in the program's
+// calendar, as the start dialogue would take it typed) moved on by every
+// advanceFixedClock since it was fixed.
+double clockCenturies();
+// Moves a fixed clock on by `seconds`, as time passes for a program that
+// runs without the computer's clock (galilean-headless with --now, a frame
+// at a time). Nothing happens while the computer's clock is read.
+void advanceFixedClock(double seconds);
+
 // "M,D,YYYY,HH.MMSS" (hundredths may follow the seconds: HH.MMSSHU): month
 // 1-12, day 1-31, any year from 1 to 9999, hours 0-23, minutes and seconds
 // 0-59. False, with the instant unchanged, for anything else.

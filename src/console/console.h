@@ -77,6 +77,33 @@ std::int16_t getPixel(int x, int y);  // 0 off the screen
 void drawLine(int x1, int y1, int x2, int y2, int colour);  // both ends included
 void drawCircle(int x, int y, int radius, int colour);      // outline, square pixels
 
+// --- marks over the picture ---------------------------------------------------------
+// What an edition may name over the picture without touching its pixels (the
+// window with --labels, the web page): the pixel of each moon's dot in the
+// frame just drawn, Io to Callisto, or none while the moon is hidden or
+// outside the field, and which way the picture is turned. The program hands
+// them over after each frame's dots; backends read them (console_harness.h).
+struct PictureMarks {
+  struct Moon {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    bool shown = false;
+  };
+  Moon moons[4] = {};
+  bool southUp = false;   // the south pole at the top: north at the bottom, east at the right
+  bool mirrored = false;  // east and west exchanged, as through a star diagonal
+};
+void showPictureMarks(const PictureMarks& marks);
+
+// --- what the polls are for ----------------------------------------------------------
+// The program says what its polls of the keyboard are for, for a backend
+// that paces them or shows it: frames that step the sky by a fixed step each
+// (the display's rate is then the sky's pace, so every refresh counts),
+// frames that follow the clock (the sky is the clock's instant however often
+// a frame is drawn), or the pause (nothing changes until a key).
+enum class PollPurpose { SteppedFrames, ClockFrames, Pause };
+void setPollPurpose(PollPurpose purpose);
+
 // --- keyboard -----------------------------------------------------------------------
 // Returns the waiting keystroke, or an empty one at once when none waits.
 // Each call lets the backend show the frame and pace to the display.

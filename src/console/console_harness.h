@@ -27,6 +27,8 @@ const Surface& surface();
 // forgets them, and next compares only the rows drawn on after.
 void forgetDrawnRows();
 std::string textRow(int row);  // the characters last written to row, trailing blanks removed
+const PictureMarks& pictureMarks();  // as the program last showed them (none shown at the start)
+PollPurpose pollPurpose();           // as the program last said (SteppedFrames at the start)
 bool pushKey(std::string_view keystroke);  // into the keyboard buffer; false when it is full
 int waitingKeys();
 void requestEnd(int status);  // window closed, Ctrl+C, script done

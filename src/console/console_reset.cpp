@@ -13,6 +13,7 @@ namespace galilean {
 void resetConsole() {
   closeAll();
   resetSurface();
+  resetPictureMarks();
   resetKeyboard();
   resetEnding();
   backend::reset();

@@ -26,5 +26,8 @@ void scrollUp();
 
 // All pixels colour 0, all cells blank, cursor (1, 1).
 void resetSurface();
+// The picture marks back to none shown, the polls' purpose to stepped
+// frames (picture_marks.cpp).
+void resetPictureMarks();
 
 }  // namespace galilean

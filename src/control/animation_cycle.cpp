@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "control/eyepiece_view.h"
 #include "control/record_steps.h"
+#include "sky/sky_source.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
@@ -16,37 +17,41 @@ namespace galilean {
 // taken off here and added back by the plain frame that follows, so the frame
 // shows the instant it was entered with and computes the satellites there.
 // The grid is not drawn again; gridOn keeps its value.
-Step fullFrame(ProgramState& state) {
-  updateEphemeris(state);
-  redrawPicture(state);
+Step fullFrame(Program& program) {
+  ProgramState& state = program.state;
+  skyForRedraw(program.source, program.sky, state.centuries, state.southUp);
+  redrawPicture(state, program.sky);
   state.centuries = state.centuries - state.stepCenturies;
   resetDots(state);
-  writeSatelliteLines(state);
+  writeSatelliteLines(state, program.sky);
   writeKeyLegend();
   return Step::PlainFrame;
 }
 
-// A plain frame: one step on, the date of the frame, the moment the light now
-// seen left Jupiter, the four satellites (and their phenomena from the fourth
-// frame after a start date on, when frameCount has reached 2), the dots and
-// row 2. Jupiter's distance, light time and jovicentric directions are those
-// of the last full-redraw frame; the view and Sun matrices made from them are
-// set up once for the four satellites.
-Step plainFrame(ProgramState& state, const ViewOptions& view) {
-  state.centuries = state.centuries + state.stepCenturies;
+// A plain frame: one step on (in real time, the clock's instant at the pace
+// of the step), the date of the frame, then the sky of the
+// instant, the dots and row 2. In the program's own theory the sky is the
+// moons on the ephemeris of the last full-redraw frame, and their states only
+// from the fourth frame after a start date on, when frameCount has reached 2;
+// rows 3 and 4 keep the magnitudes of the last redraw. In the modern theory
+// the whole sky is the instant's, and rows 3 and 4 are written again whenever
+// what they show changes (a mutual event dims a moon as it is watched).
+Step plainFrame(Program& program, const ViewOptions& view) {
+  ProgramState& state = program.state;
+  state.centuries = program.realTime.following ? realTimeInstant(program.realTime, state.stepCenturies)
+                                               : state.centuries + state.stepCenturies;
   state.julianDay = state.centuries * constants::kDaysPerCentury + constants::kJ2000;
   julianToCalendar(state);
-  state.emissionDays = (state.centuries - state.lightTime) * constants::kDaysPerCentury;
-  computeArguments(state);
-  const SatelliteFrames frames = satelliteFrames(jovicentricAngles(state));
-  for (std::int16_t moon = 0; moon < 4; ++moon) {
-    state.currentMoon = moon;
-    computeSatellite(state, frames);
-    if (state.frameCount >= 2) updatePhenomena(state);
+  if (program.source.theory == Theory::Modern) {
+    const FrameSky shown = program.sky;
+    skyForFrame(program.source, program.sky, state.centuries, state.southUp, true);
+    if (magnitudeRowsChange(state, shown, program.sky)) writeMagnitudeRows(state, program.sky);
+  } else {
+    skyForFrame(program.source, program.sky, state.centuries, state.southUp, state.frameCount >= 2);
   }
   state.frameCount = state.frameCount + 1;
-  plotSatellites(state, view);
-  writeInstantLine(state);
+  plotSatellites(state, program.sky, view);
+  writeInstantLine(state, program.sky);
   return Step::PollCommands;
 }
 
@@ -54,18 +59,34 @@ namespace {
 
 // Any key without a command pauses the animation until the next keystroke,
 // which is dropped, not carried out.
-Step pause(ProgramState& state) {
+// What the animation's polls are for when it runs: frames that follow the
+// clock in real time, else frames that step the sky.
+PollPurpose framePurpose(const Program& program) {
+  return program.realTime.following ? PollPurpose::ClockFrames : PollPurpose::SteppedFrames;
+}
+
+Step pause(Program& program) {
+  ProgramState& state = program.state;
+  setPollPurpose(PollPurpose::Pause);
   do {
     if (programEnding()) return Step::End;
     state.keyText = pollKey();
   } while (state.keyText.empty());
+  setPollPurpose(framePurpose(program));
   return Step::ChooseFrame;
 }
 
-void zoomTo(ProgramState& state, double scale) {
-  state.scale = scale;
-  resetDots(state);
-  refreshView(state);
+// The eyepiece menu stands the animation still while it waits for a key.
+void eyepieceKey(Program& program) {
+  setPollPurpose(PollPurpose::Pause);
+  eyepieceCommand(program.state, program.sky);
+  setPollPurpose(framePurpose(program));
+}
+
+void zoomTo(Program& program, double scale) {
+  program.state.scale = scale;
+  resetDots(program.state);
+  refreshView(program);
 }
 
 }  // namespace
@@ -73,22 +94,23 @@ void zoomTo(ProgramState& state, double scale) {
 // One keystroke per frame; keys typed faster wait in the keyboard buffer.
 // Function and cursor keys arrive as two characters, the first 0, and pause
 // like any other key without a command.
-Step pollCommands(ProgramState& state) {
+Step pollCommands(Program& program) {
+  ProgramState& state = program.state;
   advanceDots(state);
   state.keyText = pollKey();
   if (state.keyText.empty()) return programEnding() ? Step::End : Step::ChooseFrame;
   switch (state.keyText.code()) {
-    case 'M': case 'm': zoomTo(state, state.scale / 2); break;
-    case 'Z': case 'z': zoomTo(state, state.scale * 2); break;
-    case 'E': case 'e': eyepieceCommand(state); break;
-    case 'G': case 'g': toggleGrid(state); break;
+    case 'M': case 'm': zoomTo(program, state.scale / 2); break;
+    case 'Z': case 'z': zoomTo(program, state.scale * 2); break;
+    case 'E': case 'e': eyepieceKey(program); break;
+    case 'G': case 'g': toggleGrid(program); break;
     case keys::kEscape: return Step::StartDialogue;
-    case 'R': case 'r': zoomTo(state, constants::kResetScale); break;
+    case 'R': case 'r': zoomTo(program, constants::kResetScale); break;
     case 'B': case 'b': state.stepCenturies = -state.stepCenturies; break;
     case 'T': case 't': state.trailsOn = !state.trailsOn; break;
     case 'F': case 'f': state.stepCenturies = 2 * state.stepCenturies; break;
     case 'S': case 's': state.stepCenturies = state.stepCenturies / 2; break;
-    default: return pause(state);
+    default: return pause(program);
   }
   return Step::ChooseFrame;
 }
@@ -103,21 +125,23 @@ Step chooseFrame(ProgramState& state) {
   return Step::PlainFrame;
 }
 
-void refreshView(ProgramState& state) {
-  redrawPicture(state);
+void refreshView(Program& program) {
+  ProgramState& state = program.state;
+  redrawPicture(state, program.sky);
   if (state.gridOn) {
     state.gridOn = false;
-    toggleGrid(state);
+    toggleGrid(program);
     state.gridOn = true;
   }
-  writeRowsAfterRedraw(state);
+  writeRowsAfterRedraw(state, program.sky);
 }
 
-void toggleGrid(ProgramState& state) {
+void toggleGrid(Program& program) {
+  ProgramState& state = program.state;
   if (state.gridOn) {
     state.gridOn = false;
-    redrawPicture(state);
-    writeRowsAfterRedraw(state);
+    redrawPicture(state, program.sky);
+    writeRowsAfterRedraw(state, program.sky);
     return;
   }
   state.gridOn = true;

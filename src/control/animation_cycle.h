@@ -10,11 +10,11 @@ namespace galilean {
 
 // After a change of scale: the picture, the grid again if it is meant to be
 // shown, and the text rows. The ephemeris and the instant are not touched.
-void refreshView(ProgramState& state);
+void refreshView(Program& program);
 
 // gridOn: switch it off by redrawing the picture and the text rows (the dot
 // memory is kept). Otherwise: draw the nine vertical and seven horizontal grid
 // lines through the ticks in dark grey, nothing else.
-void toggleGrid(ProgramState& state);
+void toggleGrid(Program& program);
 
 }  // namespace galilean

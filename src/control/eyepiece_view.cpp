@@ -29,12 +29,12 @@ struct EyepieceFigures {
 // A disc unit seen from jupiterDistance AU subtends 1 / jupiterDistance arc
 // seconds, so 300 pixels span the true field when
 //   scale = 300 / (true field x jupiterDistance).
-EyepieceFigures eyepieceFigures(const ProgramState& state, const EyepieceEntry& entry) {
+EyepieceFigures eyepieceFigures(const ProgramState& state, const FrameSky& sky, const EyepieceEntry& entry) {
   EyepieceFigures figures;
   const double apparentFieldArcsec = entry.apparentField * constants::kArcsecPerDegree;
   figures.power = state.objectiveFocalLength / entry.focalLength;
   figures.trueField = apparentFieldArcsec / figures.power;
-  figures.scale = constants::kEyepieceFieldPixels / (figures.trueField * state.jupiterDistance);
+  figures.scale = constants::kEyepieceFieldPixels / (figures.trueField * sky.jupiterDistance);
   return figures;
 }
 
@@ -47,12 +47,12 @@ bool finitePositive(double value) { return std::isfinite(value) && value > 0; }
 // number gives a negative or undefined scale). An entry with both figures
 // negative gives a positive scale and is shown as it is, with its negative
 // power.
-bool chooseEyepiece(const ProgramState& state, int& index, EyepieceFigures& figures) {
+bool chooseEyepiece(const ProgramState& state, const FrameSky& sky, int& index, EyepieceFigures& figures) {
   int code = state.keyText.code();
   if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
   index = code - kFirstEyepieceLetter;
   if (index < 0 || index >= constants::kMaxEyepieces || index >= state.eyepieceCount) return false;
-  figures = eyepieceFigures(state, state.eyepieceTable[index]);
+  figures = eyepieceFigures(state, sky, state.eyepieceTable[index]);
   return finitePositive(figures.scale);
 }
 
@@ -102,12 +102,12 @@ void writeMenu(const ProgramState& state) {
   }
 }
 
-void showEyepiece(ProgramState& state, int index, const EyepieceFigures& figures) {
+void showEyepiece(ProgramState& state, const FrameSky& sky, int index, const EyepieceFigures& figures) {
   state.gridOn = false;
   state.scale = figures.scale;
-  redrawPicture(state);
+  redrawPicture(state, sky);
   resetDots(state);
-  writeRowsAfterRedraw(state);  // leaves the cursor at row 18, column 1
+  writeRowsAfterRedraw(state, sky);  // leaves the cursor at row 18, column 1
   writeLine(state.eyepieceTable[index].eyepieceName);
   writeText("Power: ");
   writeFormatted("####", figures.power);
@@ -129,7 +129,7 @@ void clearLegendPanel() {
   moveCursor(kPanelFirstRow, 1);
 }
 
-void eyepieceMenu(ProgramState& state) {
+void eyepieceMenu(ProgramState& state, const FrameSky& sky) {
   for (;;) {
     writeMenu(state);
     do {
@@ -138,22 +138,22 @@ void eyepieceMenu(ProgramState& state) {
     } while (state.keyText.empty());
     if (state.keyText.is(keys::kEscape)) {
       clearLegendPanel();
-      writeRowsAfterRedraw(state);
+      writeRowsAfterRedraw(state, sky);
       return;
     }
     int index = 0;
     EyepieceFigures figures;
-    if (chooseEyepiece(state, index, figures)) {
-      showEyepiece(state, index, figures);
+    if (chooseEyepiece(state, sky, index, figures)) {
+      showEyepiece(state, sky, index, figures);
       return;
     }
   }
 }
 
-void eyepieceCommand(ProgramState& state) {
+void eyepieceCommand(ProgramState& state, const FrameSky& sky) {
   clearLegendPanel();
-  eyepieceMenu(state);
-  writeInstantLine(state);
+  eyepieceMenu(state, sky);
+  writeInstantLine(state, sky);
   writeKeyLegend();
 }
 

@@ -4,6 +4,8 @@
 // draws that circle and writes the eyepiece's name, power and field.
 #pragma once
 
+#include "sky/frame_sky.h"
+#include "sky/frame_sky.h"
 #include "state/program_state.h"
 
 namespace galilean {
@@ -14,11 +16,12 @@ void clearLegendPanel();
 
 // The menu: waits for Escape (nothing changes but the panel, which gets the
 // legend back) or a letter of an eyepiece that can be used. Other keys show
-// the menu again. Returns early only when the program is ending.
-void eyepieceMenu(ProgramState& state);
+// the menu again. Returns early only when the program is ending. The scale an
+// eyepiece gives comes from the sky's Jupiter distance.
+void eyepieceMenu(ProgramState& state, const FrameSky& sky);
 
 // The E key's command in the animation: the panel cleared, the menu, then
 // row 2 and the key legend again.
-void eyepieceCommand(ProgramState& state);
+void eyepieceCommand(ProgramState& state, const FrameSky& sky);
 
 }  // namespace galilean

@@ -4,13 +4,18 @@
 
 namespace galilean {
 
-Step runStep(ProgramState& state, Step step, const ViewOptions& view) {
+Step runStep(Program& program, Step step, const ViewOptions& view) {
   switch (step) {
-    case Step::StartDialogue: return startDialogue(state);
-    case Step::FullFrame: return fullFrame(state);
-    case Step::PlainFrame: return plainFrame(state, view);
-    case Step::PollCommands: return pollCommands(state);
-    case Step::ChooseFrame: return chooseFrame(state);
+    case Step::StartDialogue:
+      // A new start date leaves the clock: the dialogue's increment is a step a frame.
+      program.realTime.following = false;
+      setPollPurpose(PollPurpose::SteppedFrames);
+      return startDialogue(program.state);
+    case Step::DirectStart: return directStart(program);
+    case Step::FullFrame: return fullFrame(program);
+    case Step::PlainFrame: return plainFrame(program, view);
+    case Step::PollCommands: return pollCommands(program);
+    case Step::ChooseFrame: return chooseFrame(program.state);
     case Step::End: break;
   }
   return Step::End;
@@ -20,9 +25,9 @@ Step runStep(ProgramState& state, Step step, const ViewOptions& view) {
 // number of frames nor of new start dates deepens the stack. The loop stops
 // as soon as the program is ending (terminate, a fatal file error, the window
 // closed, the headless script done).
-void runProgram(ProgramState& state, Step first, const ViewOptions& view) {
+void runProgram(Program& program, Step first, const ViewOptions& view) {
   Step step = first;
-  while (step != Step::End && !programEnding()) step = runStep(state, step, view);
+  while (step != Step::End && !programEnding()) step = runStep(program, step, view);
 }
 
 }  // namespace galilean

@@ -10,12 +10,13 @@ namespace galilean {
 // switched to graphics, so a missing or short file ends the program with its
 // message before any window opens. The start dialogue then leads into the
 // animation; the step loop returns once the program is ending.
-void startUp(ProgramState& state, const ViewOptions& view) {
-  setStartUpValues(state);
-  setViewOptionValues(state, view);
-  readConfiguration(state);
+void startUp(Program& program, const ViewOptions& view) {
+  setStartUpValues(program.state);
+  program.sky.theory = program.source.theory;
+  setViewOptionValues(program.state, view);
+  readConfiguration(program.state);
   if (programEnding()) return;
-  runProgram(state, Step::StartDialogue, view);
+  runProgram(program, program.start.direct ? Step::DirectStart : Step::StartDialogue, view);
 }
 
 }  // namespace galilean

@@ -42,49 +42,71 @@ void place(DotTrack& dot, ScreenPoint point) {
 // centreX) about Jupiter's centre pixel.
 double shownX(const ViewOptions& view, double x) { return view.mirrored ? -x : x; }
 
+// Each moon where its dot stands, unless the dot is parked on the corner
+// (hidden, or outside the field).
+PictureMarks marksOf(const ProgramState& state, const ViewOptions& view) {
+  PictureMarks marks;
+  for (int m = 0; m < 4; ++m) {
+    const DotTrack& dot = state.moonDots[m];
+    marks.moons[m] = {dot.currentX, dot.currentY, !(dot.currentX == 0 && dot.currentY == 0)};
+  }
+  marks.southUp = state.southUp;
+  marks.mirrored = view.mirrored;
+  return marks;
+}
+
 }  // namespace
 
 // All dots move to their new pixels first, then each satellite's dot is
 // plotted before its shadow's. Order matters where dots meet: a dot drawn
 // later saves the colour of one drawn earlier in the same frame and puts it
-// back in the next.
-void plotSatellites(ProgramState& state, const ViewOptions& view) {
+// back in the next. Then the moons' places go to the console as the marks an
+// edition may name over the picture.
+void plotSatellites(ProgramState& state, const FrameSky& sky, const ViewOptions& view) {
   for (int m = 0; m < 4; ++m) {
-    place(state.moonDots[m], toScreen(state, shownX(view, state.viewX[m]), state.viewY[m]));
-    place(state.shadowDots[m], toScreen(state, shownX(view, state.shadowX[m]), state.shadowY[m]));
+    const MoonSky& moon = sky.moons[m];
+    place(state.moonDots[m], toScreen(state, shownX(view, moon.viewX), moon.viewY));
+    place(state.shadowDots[m], toScreen(state, shownX(view, moon.shadowX), moon.shadowY));
   }
   for (int m = 0; m < 4; ++m) {
-    plotMoonDot(state, m);
-    plotShadowDot(state, m);
+    plotMoonDot(state, sky, m);
+    plotShadowDot(state, sky, m);
   }
+  showPictureMarks(marksOf(state, view));
 }
 
 // The satellite is hidden behind the disc or in Jupiter's shadow; otherwise
 // it is drawn in its own colour, over the disc when it is in transit.
-void plotMoonDot(ProgramState& state, int moon) {
+void plotMoonDot(ProgramState& state, const FrameSky& sky, int moon) {
   DotTrack& dot = state.moonDots[moon];
-  if (state.phenomenonFlags[kOcculted][moon] == 1) park(dot);
-  if (state.phenomenonFlags[kEclipsed][moon] == 1) park(dot);
+  const auto& states = sky.moons[moon].states;
+  if (states[kOcculted] == 1) park(dot);
+  if (states[kEclipsed] == 1) park(dot);
   restorePrevious(state, dot);
   keepInsideFrame(state, dot);
   dot.savedColour = getPixel(dot.currentX, dot.currentY);
   setPixel(dot.currentX, dot.currentY, state.moonTable[moon].colour);
 }
 
-// The shadow is drawn in black while it falls on the disc. A shadow whose
-// offset from its satellite's pixel sums to zero, (0, 0), (+1, -1), (-3, +3)
-// and so on, is parked after its colour has been saved, so it keeps the
-// colour of the pixel where it would have stood, and with trails off the
-// next frame puts that colour on pixel (0, 0).
-void plotShadowDot(ProgramState& state, int moon) {
+// The shadow is drawn in black while it falls on the disc. In the program's
+// own theory a shadow whose offset from its satellite's pixel sums to zero,
+// (0, 0), (+1, -1), (-3, +3) and so on, is parked after its colour has been
+// saved, so it keeps the colour of the pixel where it would have stood, and
+// with trails off the next frame puts that colour on pixel (0, 0). In the
+// modern theory only a shadow on its own satellite's pixel is parked so: the
+// satellite stands in front of its shadow there, and every other shadow on
+// the disc is drawn, as the almanac lists it.
+void plotShadowDot(ProgramState& state, const FrameSky& sky, int moon) {
   DotTrack& shadow = state.shadowDots[moon];
   const DotTrack& satellite = state.moonDots[moon];
-  if (state.phenomenonFlags[kShadowOnDisc][moon] == 0) park(shadow);
+  if (sky.moons[moon].states[kShadowOnDisc] == 0) park(shadow);
   restorePrevious(state, shadow);
   keepInsideFrame(state, shadow);
   shadow.savedColour = getPixel(shadow.currentX, shadow.currentY);
-  if ((shadow.currentX - satellite.currentX) + (shadow.currentY - satellite.currentY) == 0)
-    park(shadow);
+  const int dx = shadow.currentX - satellite.currentX;
+  const int dy = shadow.currentY - satellite.currentY;
+  const bool hidden = sky.theory == Theory::Modern ? dx == 0 && dy == 0 : dx + dy == 0;
+  if (hidden) park(shadow);
   setPixel(shadow.currentX, shadow.currentY, colours::kBlack);
 }
 

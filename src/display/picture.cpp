@@ -40,6 +40,14 @@ constexpr Belt kSouthUpBelts[4] = {
     {-1.00, -double(0.80f)},
 };
 
+// The disc's semi-axes as the strokes take them: the equatorial radius a and
+// the axis ratio a/b.
+struct DiscShape {
+  double equatorialRadius;
+  double axisRatio;
+};
+DiscShape shapeOf(const DiscOutline& disc) { return {disc.equatorialRadius, disc.equatorialRadius / disc.polarRadius}; }
+
 // The row a stroke at height Y falls on.
 std::int16_t strokeRow(const ProgramState& state, double y) { return toScreen(state, 0, y).y; }
 
@@ -50,12 +58,13 @@ std::int16_t strokeRow(const ProgramState& state, double y) { return toScreen(st
 // L < b, so h stays real. The ends are the pixels of (-h, Y) and (h, Y);
 // beyond the 16-bit range they saturate, and drawLine keeps the part of the
 // stroke that lies on the screen.
-void drawStroke(const ProgramState& state, double y, std::int16_t row) {
-  const double a = state.kEquatorialRadius;
-  const double h = std::sqrt(a * a - (y * y) * (state.kAxisRatio * state.kAxisRatio));
+void drawStroke(const ProgramState& state, const DiscOutline& disc, double y, std::int16_t row) {
+  const DiscShape shape = shapeOf(disc);
+  const double a = shape.equatorialRadius;
+  const double h = std::sqrt(a * a - (y * y) * (shape.axisRatio * shape.axisRatio));
   const std::int16_t left = toScreen(state, -h, y).x;
   const std::int16_t right = toScreen(state, h, y).x;
-  drawLine(left, row, right, row, discStrokeColour(state, y));
+  drawLine(left, row, right, row, discStrokeColour(state, disc, y));
 }
 
 // The height of the last stroke of the loop in drawJupiterDisc that falls on
@@ -112,20 +121,21 @@ ScreenPoint toScreen(const ProgramState& state, double x, double y) {
           nearestPixel(state.centreY - y * state.scale * state.aspect)};
 }
 
-void redrawPicture(const ProgramState& state) {
+void redrawPicture(const ProgramState& state, const FrameSky& sky) {
   clearScreen();
-  drawJupiterDisc(state);
+  drawJupiterDisc(state, sky.disc);
   drawFieldFrame(state);
 }
 
 // L = a / (1.01 (a/b)) = b / 1.01 for the equatorial radius a and polar
 // radius b: the drawn disc stops just short of the poles.
-double discHalfHeight(const ProgramState& state) {
-  return state.kEquatorialRadius / (kHeightFactor * state.kAxisRatio);
+double discHalfHeight(const DiscOutline& disc) {
+  const DiscShape shape = shapeOf(disc);
+  return shape.equatorialRadius / (kHeightFactor * shape.axisRatio);
 }
 
-std::int16_t discStrokeColour(const ProgramState& state, double y) {
-  const double halfHeight = discHalfHeight(state);
+std::int16_t discStrokeColour(const ProgramState& state, const DiscOutline& disc, double y) {
+  const double halfHeight = discHalfHeight(disc);
   const Belt* belts = state.southUp ? kSouthUpBelts : kNorthUpBelts;
   for (int i = 0; i < 4; ++i)
     if (belts[i].from * halfHeight < y && y < belts[i].to * halfHeight) return colours::kDarkGrey;
@@ -143,16 +153,16 @@ std::int16_t discStrokeColour(const ProgramState& state, double y) {
 // a scale that is not finite and positive (the loop would never end or has
 // no meaning), a step too small to advance Y, or more than kMaxStrokes
 // strokes (repeated zooming).
-int drawJupiterDisc(const ProgramState& state) {
-  const double halfHeight = discHalfHeight(state);
+int drawJupiterDisc(const ProgramState& state, const DiscOutline& disc) {
+  const double halfHeight = discHalfHeight(disc);
   const double step = kStrokeRows / state.scale;
   const bool loopRuns = state.scale > 0 && std::isfinite(state.scale) &&
                         -halfHeight + step != -halfHeight && halfHeight + step != halfHeight &&
                         2 * halfHeight / step <= kMaxStrokes;
-  if (!loopRuns) return drawJupiterDiscByRows(state);
+  if (!loopRuns) return drawJupiterDiscByRows(state, disc);
   int count = 0;
   for (double y = -halfHeight; y <= halfHeight; y += step) {
-    drawStroke(state, y, strokeRow(state, y));
+    drawStroke(state, disc, y, strokeRow(state, y));
     ++count;
   }
   return count;
@@ -161,8 +171,8 @@ int drawJupiterDisc(const ProgramState& state) {
 // Each screen row gets the stroke that the loop of drawJupiterDisc would
 // have left on it last. At a negative scale the strokes are counted from -L
 // upwards with the step's size.
-int drawJupiterDiscByRows(const ProgramState& state) {
-  const double halfHeight = discHalfHeight(state);
+int drawJupiterDiscByRows(const ProgramState& state, const DiscOutline& disc) {
+  const double halfHeight = discHalfHeight(disc);
   if (!(halfHeight >= 0) || !std::isfinite(halfHeight) || std::isnan(state.scale * state.aspect))
     return 0;
   const double step = std::fabs(kStrokeRows / state.scale);
@@ -170,7 +180,7 @@ int drawJupiterDiscByRows(const ProgramState& state) {
   for (int r = 0; r < kScreenHeight; ++r) {
     double y = 0;
     if (!lastStrokeOnRow(state, halfHeight, step, r, y)) continue;
-    drawStroke(state, y, static_cast<std::int16_t>(r));
+    drawStroke(state, disc, y, static_cast<std::int16_t>(r));
     ++count;
   }
   return count;

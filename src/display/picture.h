@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "sky/frame_sky.h"
 #include "state/program_state.h"
 
 namespace galilean {
@@ -24,19 +25,22 @@ std::int16_t nearestPixel(double value);
 // centre): x = nearest(X scale + centreX), y = nearest(centreY - Y scale aspect).
 ScreenPoint toScreen(const ProgramState& state, double x, double y);
 
-void redrawPicture(const ProgramState& state);  // clearScreen, drawJupiterDisc, drawFieldFrame
+// clearScreen, drawJupiterDisc of the sky's disc, drawFieldFrame.
+void redrawPicture(const ProgramState& state, const FrameSky& sky);
 
-// Draws the disc as horizontal strokes and gives the number drawn.
-int drawJupiterDisc(const ProgramState& state);
+// Draws the disc, the ellipse of the outline's semi-axes, as horizontal
+// strokes and gives the number drawn.
+int drawJupiterDisc(const ProgramState& state, const DiscOutline& disc);
 void drawFieldFrame(const ProgramState& state);
 
 // Pieces of the disc, for drawJupiterDisc and its tests:
-// L, the half-height of the drawn disc in disc units (about 91.0000009);
-double discHalfHeight(const ProgramState& state);
+// L, the half-height of the drawn disc in disc units (about 91.0000009 for
+// the program's own radii);
+double discHalfHeight(const DiscOutline& disc);
 // the colour of the stroke at height Y: 8 strictly inside a belt, else 7;
-std::int16_t discStrokeColour(const ProgramState& state, double y);
+std::int16_t discStrokeColour(const ProgramState& state, const DiscOutline& disc, double y);
 // the disc as one stroke per screen row, for scales at which the stroke loop
 // cannot run (see drawJupiterDisc); gives the number of strokes drawn.
-int drawJupiterDiscByRows(const ProgramState& state);
+int drawJupiterDiscByRows(const ProgramState& state, const DiscOutline& disc);
 
 }  // namespace galilean

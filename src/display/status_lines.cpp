@@ -1,10 +1,14 @@
 #include "display/status_lines.h"
 
 #include "console/console.h"
+#include "console/number_text.h"
 
 namespace galilean {
 
 namespace {
+
+// The angle between neighbouring ticks, arc seconds (writeSatelliteLines).
+double gridSize(const ProgramState& state, const FrameSky& sky) { return 50 / (state.scale * sky.jupiterDistance); }
 
 // Where each satellite's colour dot stands: its lower left pixel, in the
 // blank after "(" of its entry on rows 3 and 4. The entries' columns follow
@@ -23,14 +27,14 @@ constexpr DotPlace kColourDots[4] = {
 
 // One satellite's entry: name, "( ", the colour dot, ")", " MAG= " and the
 // magnitude reduced to the present distances from the Sun and the Earth.
-void writeSatelliteEntry(const ProgramState& state, int moon) {
+void writeSatelliteEntry(const ProgramState& state, const FrameSky& sky, int moon) {
   const MoonTableRow& row = state.moonTable[moon];
   writeText(row.name);
   writeText("( ");
   drawColourDot(state, kColourDots[moon].x, kColourDots[moon].y, moon);
   writeText(")");
   writeText(" MAG= ");
-  writeFormatted("##.##", row.magnitude + state.distanceMagnitude);
+  writeFormatted("##.##", sky.moons[moon].magnitude);
   writeText("  ");
 }
 
@@ -42,7 +46,7 @@ void writeSatelliteEntry(const ProgramState& state, int moon) {
 // between redraws: the three closing blanks paint over what a text up to
 // three characters longer left in an earlier frame (when the month falls from
 // 12 to 1 and the day from 31 to 1, the row gets two characters shorter).
-void writeInstantLine(const ProgramState& state) {
+void writeInstantLine(const ProgramState& state, const FrameSky& sky) {
   moveCursor(2, 1);
   writeNumber(state.calendarMonth);
   writeText("/");
@@ -51,7 +55,7 @@ void writeInstantLine(const ProgramState& state) {
   writeNumber(state.calendarYear);
   writeText("  UT: ");
   writeFormatted("##.##", state.utClock);
-  const double grsDelta = (state.meridianII - state.grsLongitude) * state.kRadToDeg;
+  const double grsDelta = (sky.meridianII - state.grsLongitude) * state.kRadToDeg;
   writeText("  GRS Delta: ");
   writeFormatted("####", grsDelta);
   writeText("   ");
@@ -63,22 +67,42 @@ void writeInstantLine(const ProgramState& state) {
 // The grid size is the angle between neighbouring ticks or grid lines, which
 // stand 50 pixels apart: 50 / scale disc units, and a disc unit is one arc
 // second at 1 AU, so 1 / jupiterDistance arc seconds at Jupiter's distance.
-void writeSatelliteLines(const ProgramState& state) {
+void writeSatelliteLines(const ProgramState& state, const FrameSky& sky) {
+  writeMagnitudeRows(state, sky);
+  moveCursor(27, 1);
+  writeLine("<ESC> New Date <B> Backs up <F> Faster <S> Slower <Z> Zoom in <M> Zoom out");
+  writeLine("<T> Moon trails <R> Resets Scale--Any other key stops");
+}
+
+void writeMagnitudeRows(const ProgramState& state, const FrameSky& sky) {
   moveCursor(3, 1);
-  writeSatelliteEntry(state, 0);
-  writeSatelliteEntry(state, 1);
-  writeSatelliteEntry(state, 2);
+  writeSatelliteEntry(state, sky, 0);
+  writeSatelliteEntry(state, sky, 1);
+  writeSatelliteEntry(state, sky, 2);
   moveCursor(4, 1);
-  writeSatelliteEntry(state, 3);
+  writeSatelliteEntry(state, sky, 3);
   writeText("  ");
   writeText(state.orientationLabel[state.southUp ? 1 : 0]);
   writeText("   ");
   writeText("Grid Size: ");
-  writeFormatted("###.#", 50 / (state.scale * state.jupiterDistance), " Arcsec");
+  writeFormatted("###.#", gridSize(state, sky), " Arcsec");
   writeLine("  ");
-  moveCursor(27, 1);
-  writeLine("<ESC> New Date <B> Backs up <F> Faster <S> Slower <Z> Zoom in <M> Zoom out");
-  writeLine("<T> Moon trails <R> Resets Scale--Any other key stops");
+}
+
+// Whether two values show differently through a pattern. A value too wide
+// for it is written in a form that depends on the room left on the row; any
+// change of such a value counts.
+bool showsDifferently(std::string_view pattern, double shown, double next) {
+  constexpr std::size_t kRoom = 80;
+  const std::string before = formattedText(pattern, shown, kRoom);
+  if (before != formattedText(pattern, next, kRoom)) return true;
+  return before.starts_with('%') && !(shown == next);
+}
+
+bool magnitudeRowsChange(const ProgramState& state, const FrameSky& shown, const FrameSky& next) {
+  for (int m = 0; m < 4; ++m)
+    if (showsDifferently("##.##", shown.moons[m].magnitude, next.moons[m].magnitude)) return true;
+  return showsDifferently("###.#", gridSize(state, shown), gridSize(state, next));
 }
 
 // Rows 7 to 17, columns 1 to 19, left of the field frame.
@@ -97,9 +121,9 @@ void writeKeyLegend() {
   writeLine("Any other key stops");
 }
 
-void writeRowsAfterRedraw(const ProgramState& state) {
-  writeInstantLine(state);
-  writeSatelliteLines(state);
+void writeRowsAfterRedraw(const ProgramState& state, const FrameSky& sky) {
+  writeInstantLine(state, sky);
+  writeSatelliteLines(state, sky);
   writeKeyLegend();
 }
 

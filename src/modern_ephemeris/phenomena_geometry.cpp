@@ -11,6 +11,9 @@ namespace galilean::modern {
 namespace {
 Vec3 km(const Vec3& au) { return kKmPerAu * au; }
 
+// The Earth's centre relative to Jupiter's (km), as every view from the Earth takes it.
+Vec3 earthFromJupiter(const EarthView& view) { return km(view.earth.position - view.jupiter.position); }
+
 // The light-time instants and places of one moon's scene, relative to
 // Jupiter's centre (km) at the instant that matters for the view.
 struct Scene {
@@ -21,7 +24,7 @@ struct Scene {
 
 // Seen from the Earth: Jupiter and the moon each at their own departure.
 Scene earthScene(const EarthView& view, const MoonView& moon) {
-  return {km(view.earth.position - view.jupiter.position), km(moon.barycentric - view.jupiter.position), view.pole};
+  return {earthFromJupiter(view), km(moon.barycentric - view.jupiter.position), view.pole};
 }
 
 // Seen from the Sun, for eclipses: the moon when its light left it; Jupiter
@@ -55,14 +58,35 @@ Scene sunSceneForShadow(const EarthView& view, const MoonView& moon) {
   return {km(sun - view.jupiter.position), km(moonThen - view.jupiter.position), view.pole};
 }
 
-double shadowTransitQuantity(const EarthView& view, const MoonView& moon) {
-  const Scene sun = sunSceneForShadow(view, moon);
+// The shadow transit's quantity from the scene seen from the Sun for shadows.
+double shadowTransitQuantity(const EarthView& view, const Scene& sun) {
   const Vec3 sunScaled = toScaledSpace(sun.viewer, sun.pole);
   const Vec3 moonScaled = toScaledSpace(sun.moon, sun.pole);
   const double falls = rayQuantity(sunScaled, moonScaled);
   const Vec3 point = rayHitPoint(sunScaled, moonScaled);
-  const Vec3 earthScaled = toScaledSpace(km(view.earth.position - view.jupiter.position), view.pole);
+  const Vec3 earthScaled = toScaledSpace(earthFromJupiter(view), view.pole);
   return std::max(falls, hiddenFromViewer(point, earthScaled));
+}
+
+// The occultation's or the transit's quantity from the scene seen from the Earth.
+double earthQuantity(const Scene& s, Phenomenon kind) {
+  const Vec3 earth = toScaledSpace(s.viewer, s.pole);
+  const Vec3 body = toScaledSpace(s.moon, s.pole);
+  return kind == Phenomenon::occultation ? segmentQuantity(earth, body) : rayQuantity(earth, body);
+}
+
+double eclipseQuantity(const Scene& s) {
+  return segmentQuantity(toScaledSpace(s.viewer, s.pole), toScaledSpace(s.moon, s.pole));
+}
+
+// The centre of the moon's shadow on the disc seen from the Earth, from the
+// scene seen from the Sun for shadows: the ray's point on the unit sphere of
+// the scaled space, carried back to km.
+DiscPosition shadowOnDisc(const EarthView& view, const Scene& sun) {
+  const Vec3 point = rayHitPoint(toScaledSpace(sun.viewer, sun.pole), toScaledSpace(sun.moon, sun.pole));
+  const double along = dot(point, sun.pole);
+  const Vec3 pointKm = kJupiterEquatorialKm * (point - along * sun.pole) + (kJupiterPolarKm * along) * sun.pole;
+  return discPosition(earthFromJupiter(view), pointKm, view.pole);
 }
 
 double angleFrom(const Scene& s, bool behind) {
@@ -88,20 +112,32 @@ double phenomenonQuantity(SlowPartsCache& cache, int moon, Phenomenon kind, doub
 double phenomenonQuantity(const MoonScene& v, Phenomenon kind) {
   switch (kind) {
     case Phenomenon::occultation:
-    case Phenomenon::transit: {
-      const Scene s = earthScene(v.earth, v.moon);
-      const Vec3 earth = toScaledSpace(s.viewer, s.pole);
-      const Vec3 body = toScaledSpace(s.moon, s.pole);
-      return kind == Phenomenon::occultation ? segmentQuantity(earth, body) : rayQuantity(earth, body);
-    }
-    case Phenomenon::eclipse: {
-      const Scene s = sunSceneForEclipse(v.earth, v.moon);
-      return segmentQuantity(toScaledSpace(s.viewer, s.pole), toScaledSpace(s.moon, s.pole));
-    }
+    case Phenomenon::transit:
+      return earthQuantity(earthScene(v.earth, v.moon), kind);
+    case Phenomenon::eclipse:
+      return eclipseQuantity(sunSceneForEclipse(v.earth, v.moon));
     case Phenomenon::shadowTransit:
-      return shadowTransitQuantity(v.earth, v.moon);
+      return shadowTransitQuantity(v.earth, sunSceneForShadow(v.earth, v.moon));
   }
   return HUGE_VAL;
+}
+
+// Each of the three scenes once: the Earth's for the moon's centre and its
+// occultation and transit, the Sun's for eclipses for its centre seen from the
+// Sun and its eclipse, the Sun's for shadows for its shadow and shadow transit.
+MoonPicture moonPicture(const MoonScene& v) {
+  MoonPicture picture;
+  const Scene earth = earthScene(v.earth, v.moon);
+  picture.fromEarth = discPosition(earth.viewer, earth.moon, earth.pole);
+  picture.quantity[int(Phenomenon::occultation)] = earthQuantity(earth, Phenomenon::occultation);
+  picture.quantity[int(Phenomenon::transit)] = earthQuantity(earth, Phenomenon::transit);
+  const Scene eclipse = sunSceneForEclipse(v.earth, v.moon);
+  picture.fromSun = discPosition(eclipse.viewer, eclipse.moon, eclipse.pole);
+  picture.quantity[int(Phenomenon::eclipse)] = eclipseQuantity(eclipse);
+  const Scene shadow = sunSceneForShadow(v.earth, v.moon);
+  picture.shadow = shadowOnDisc(v.earth, shadow);
+  picture.quantity[int(Phenomenon::shadowTransit)] = shadowTransitQuantity(v.earth, shadow);
+  return picture;
 }
 
 double conjunctionAngle(SlowPartsCache& cache, int moon, Phenomenon kind, double utcDays) {
@@ -136,12 +172,7 @@ DiscPosition moonFromSun(SlowPartsCache& cache, int moon, double utcDays) {
 
 DiscPosition shadowFromEarth(SlowPartsCache& cache, int moon, double utcDays) {
   const MoonScene v = moonScene(cache, moon, utcDays);
-  const Scene sun = sunSceneForShadow(v.earth, v.moon);
-  const Vec3 point = rayHitPoint(toScaledSpace(sun.viewer, sun.pole), toScaledSpace(sun.moon, sun.pole));
-  // Back from the scaled space to km.
-  const double along = dot(point, sun.pole);
-  const Vec3 pointKm = kJupiterEquatorialKm * (point - along * sun.pole) + (kJupiterPolarKm * along) * sun.pole;
-  return discPosition(km(v.earth.earth.position - v.earth.jupiter.position), pointKm, v.earth.pole);
+  return shadowOnDisc(v.earth, sunSceneForShadow(v.earth, v.moon));
 }
 
 }  // namespace galilean::modern

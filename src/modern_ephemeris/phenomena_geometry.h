@@ -59,6 +59,22 @@ MoonScene moonScene(SlowPartsCache& cache, int moon, double utcDays);
 double phenomenonQuantity(const MoonScene& scene, Phenomenon kind);
 double conjunctionAngle(const MoonScene& scene, Phenomenon kind);
 
+// A moon as a picture of one observation instant shows it, from one solution
+// of the light times: its centre on the disc seen from the Earth's centre (as
+// for occultations and transits), its centre seen from the Sun's (as for
+// eclipses), its shadow's centre on the disc seen from the Earth (as for
+// shadow transits: where the line from the Sun through the moon meets the
+// spheroid, or the point of the spheroid nearest that line where it misses),
+// and the four phenomena's quantities, indexed by Phenomenon, each the same
+// as phenomenonQuantity gives.
+struct MoonPicture {
+  DiscPosition fromEarth;
+  DiscPosition fromSun;
+  DiscPosition shadow;
+  double quantity[4] = {};
+};
+MoonPicture moonPicture(const MoonScene& scene);
+
 // The moon's angle about Jupiter, in radians (-pi, pi], from the conjunction
 // where the phenomenon can happen: measured in Jupiter's equator in the sense
 // of the orbits, zero where the moon is straight behind Jupiter (occultation:

@@ -120,7 +120,8 @@ double deltaTUncertaintySeconds(double utcDays) {
   if (year < kParabolaUntilYear) return morrisonStephenson(year);
   if (year < kFluctuationsFromYear) {
     const double part = (year - kParabolaUntilYear) / (kFluctuationsFromYear - kParabolaUntilYear);
-    return morrisonStephenson(kParabolaUntilYear) + part * (kFluctuationsSeconds - morrisonStephenson(kParabolaUntilYear));
+    const double atParabolaEnd = morrisonStephenson(kParabolaUntilYear);
+    return atParabolaEnd + part * (kFluctuationsSeconds - atParabolaEnd);
   }
   if (year < kTelescopicFromYear) return kFluctuationsSeconds;
   if (year < 1900.0) {

@@ -1,8 +1,10 @@
-// The one record of the running program: every constant, built-in table,
-// configuration value, time and view setting, work field and result lives in
-// ProgramState. The program's steps (control) store into it what the pure
-// computations below them return, and the display reads it; the fields keep
-// the names the program's design uses for them.
+// The record of the running animation: its constants and built-in tables,
+// the configuration, the time, the calendar date of the instant shown, the
+// view, the dialogue's keys and the dots' memory. What the sky is at the
+// instant (Jupiter's distance, the moons' offsets, states and magnitudes) is
+// no part of it: a theory computes that (sky/frame_sky.h), and the picture,
+// the rows and the state dump read both. The fields keep the names the
+// program's design uses for them.
 //
 // Types: doubles for numbers, std::int16_t for counters, pixels and colours,
 // bool for the view's switches (southUp, trailsOn, gridOn; the state dump
@@ -100,7 +102,6 @@ struct ProgramState {
   double stepCenturies = 0;
   double lastRedrawCenturies = 0;
   double frameCount = 0;
-  double emissionDays = 0;
   double startCenturies = 0;
 
   // --- calendar -------------------------------------------------------------------
@@ -122,56 +123,6 @@ struct ProgramState {
   // --- dialogue and keys ------------------------------------------------------------
   Keystroke keyText;
   std::string startTitle;
-
-  // --- vector toolkit work fields -------------------------------------------------
-  Matrix3 rotationMatrix{};
-  Vector3 rotateIn{};
-  Vector3 rotateOut{};
-  double rotateTransposed = 0;
-  double polarX = 0;
-  double polarY = 0;
-  double polarAngle = 0;
-  double polarRadius = 0;
-
-  // --- heliocentric orbits (index 0 Earth, 1 Jupiter) -------------------------------
-  std::array<std::array<double, 6>, 2> planetElements{};
-  double eccentricAnomaly = 0;
-  std::array<double, 2> trueAnomaly{};
-  std::array<double, 2> equationOfCentre{};
-  std::array<double, 2> helioX{};
-  std::array<double, 2> helioY{};
-  std::array<double, 2> helioZ{};
-
-  // --- Jupiter's apparent place ---------------------------------------------------------
-  double jupiterDistance = 0;  // AU
-  double lightTime = 0;        // centuries
-  double jovEarthDeclination = 0;
-  double jovEarthLongitude = 0;
-  double jovSunDeclination = 0;
-  double jovSunLongitude = 0;
-  double distanceMagnitude = 0;
-
-  // --- satellites (index 0 Io, 1 Europa, 2 Ganymede, 3 Callisto) ------------------------
-  std::int16_t currentMoon = 0;
-  PerMoon moonArgument{};
-  PerMoon moonCorrection{};
-  double argumentG = 0;
-  double argumentH = 0;
-  double meridianII = 0;
-  PerMoon moonRadius{};
-  PerMoon moonX{};
-  PerMoon moonY{};
-  PerMoon moonZ{};
-  PerMoon viewX{};
-  PerMoon viewY{};
-  PerMoon sunX{};
-  PerMoon sunY{};
-  PerMoon sunZ{};
-  PerMoon shadowX{};
-  PerMoon shadowY{};
-
-  // --- phenomena: [PhenomenonKind][moon], 1 or 0 ----------------------------------------------
-  std::array<std::array<std::int16_t, 4>, kPhenomenonKinds> phenomenonFlags{};
 
   // --- dot memory -------------------------------------------------------------------------
   std::array<DotTrack, 4> moonDots{};

@@ -13,6 +13,10 @@ struct ViewOptions {
   // a moon east of Jupiter shows on the other side. Jupiter's disc, its
   // belts, the ticks and the grid are the same either way round.
   bool mirrored = false;
+  // Each moon's initial (I, E, G, C) beside its dot and the compass points
+  // (N, S, E, W) at the frame's edges, drawn over the picture by the window
+  // (galilean --labels), never into the program's own pixels.
+  bool labels = false;
 };
 
 }  // namespace galilean

@@ -55,14 +55,35 @@ check_bad sample sample
 check_bad --bogus --mirror --bogus
 check_bad --mirror --help --mirror
 
-# --mirror (once or more) is taken: the program starts up and reads its files.
-for mirror in "--mirror" "--mirror --mirror"; do
+# A theory that is not one: status 2, the word quoted and the usage.
+for theory in "--theory sky" "--theory=" "--theory"; do
+  # shellcheck disable=SC2086
+  run $theory
+  [ "$status" -eq 2 ] || fail "'$theory': status $status, want 2"
+  [ -z "$out" ] || fail "'$theory': standard output not empty: '$out'"
+  grep -q "^galilean: --theory" err || fail "'$theory': the option not named: '$err'"
+  grep -q "^Usage: galilean" err || fail "'$theory': no usage on standard error: '$err'"
+done
+grep -qF 'galilean: --theory "sky" is not a theory: give modern or design' <("$program" --theory sky 2>&1) ||
+  fail "--theory sky: the word not quoted"
+
+# --mirror (once or more) and the theories are taken: the program starts up and reads its files.
+for mirror in "--mirror" "--mirror --mirror" "--theory modern" "--theory=DESIGN --mirror"; do
   # shellcheck disable=SC2086
   run $mirror
   [ "$status" -eq 1 ] || fail "'$mirror': status $status, want 1 (start-up in an empty folder)"
   [ "$err" = "File not found: EYEPIECE.TXT" ] || fail "'$mirror': '$err', want the missing file"
   [ -z "$out" ] || fail "'$mirror': standard output not empty: '$out'"
 done
+
+# The folder of the files: --dir that cannot be entered, or given with --user, is status 2.
+run --dir /no/such/galilean/folder
+[ "$status" -eq 2 ] || fail "--dir to no folder: status $status, want 2"
+[ "$err" = "galilean: cannot enter the folder /no/such/galilean/folder: No such file or directory" ] ||
+  fail "--dir to no folder said '$err'"
+run --dir . --user
+[ "$status" -eq 2 ] || fail "--dir with --user: status $status, want 2"
+grep -qF -- "--dir and --user both name the folder of the files" err || fail "--dir with --user said '$err'"
 
 # The help text that cannot be written is no success.
 if [ -w /dev/full ]; then

@@ -19,6 +19,10 @@ default) or from the short theory that Galilean animates, and the moons'
 mutual events. Every instant uses the full ephemeris at that instant.
 
   --dir DIR       the folder with GRS.TXT (default: the current folder)
+  --user          GRS.TXT from your own folder, $XDG_CONFIG_HOME/galilean
+                  (~/.config/galilean), made from the installed sample files
+                  the first time, as one line on standard error says
+  --no-config     leave the kept settings (below) out
   --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UTC, the
                   time as a clock number: 21.3 is 21 h 30 min; the program's
                   calendar, Julian before 1582 October 15), or YYYY-MM-DD,
@@ -118,6 +122,17 @@ a moon given with --moon is listed; one whose dimmed moon is behind Jupiter or
 in its shadow is marked not observable, and with --site the sky is that of
 the maximum.
 
+Kept settings: galilean-events.conf in your own folder, when it is there,
+holds options one a line as on the command line without the dashes, a value
+after a blank or "=", "#" beginning a comment at the start of a line or
+after a blank; the command line wins, and the text table's heading names
+what came from the file. For example, GRS.TXT from your own folder, and
+tonight at Amsterdam in local time with Jupiter 15 degrees up:
+  user
+  site 52.37,4.90   # Amsterdam
+  local
+  min-altitude 15
+
 GRS.TXT holds the Red Spot's System II longitude in degrees, and may hold
 two more fields: its drift in degrees per 30 days, at most 30 either way
 (the spot has drifted a few degrees a month at most), and the date of the
@@ -128,11 +143,13 @@ Exit status:
   1  GRS.TXT cannot be read: File not found, Cannot read GRS.TXT (with the
      reason: no permission, a folder, a named pipe, a device) or Input past
      end of file (it holds no field)
-  2  a bad option, a bad optional field of GRS.TXT, a DIR that cannot be
-     entered, the computer's clock outside the years 1 to 9999 with --from
-     now, a time zone that cannot be read with --local, or standard output
-     that cannot be written (the table or this help, also for a file size
-     limit); the message on standard error says which
+  2  a bad option, a bad line of the kept settings (the message names the
+     file and the line), a bad optional field of GRS.TXT, a DIR that cannot
+     be entered, your own folder that cannot be found, made or entered, the
+     computer's clock outside the years 1 to 9999 with --from now, a time
+     zone that cannot be read with --local, or standard output that cannot
+     be written (the table or this help, also for a file size limit); the
+     message on standard error says which
 The table is made whole before anything is written, so after any error but
 the last nothing reaches standard output. It is then written at once; if
 that fails part way (a full disc, a file size limit, a reader that went

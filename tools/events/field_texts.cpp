@@ -119,8 +119,8 @@ Parsed<double> parseIsoInstant(std::string_view text) {
   const bool dateOnly = text.size() == 10;
   const bool minutes = text.size() == 17 && text[16] == 'Z';
   const bool seconds = text.size() == 20 && text[19] == 'Z' && text[16] == ':';
-  if (!isIsoForm(text) || text[4] != '-' || text[7] != '-' || !(dateOnly || ((minutes || seconds) && text[10] == 'T' && text[13] == ':')))
-    return refusal("does not parse");
+  const bool timed = (minutes || seconds) && text[10] == 'T' && text[13] == ':';
+  if (!isIsoForm(text) || text[4] != '-' || text[7] != '-' || !(dateOnly || timed)) return refusal("does not parse");
   const int year = (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
   const std::optional<int> month = two(5, 1, 12);
   const std::optional<int> day = two(8, 1, 31);

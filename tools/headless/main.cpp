@@ -15,34 +15,33 @@
 #include "console/standard_streams.h"
 #include "console/whole_file.h"
 #include "control/start_up.h"
-#include "state/program_state.h"
-#include "state/view_options.h"
+#include "launch/launch_options.h"
 #include "script.h"
 #include "script_driver.h"
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: galilean-headless [--dir DIR] SCRIPT
+constexpr const char* kHelp = R"(Usage: galilean-headless [--dir DIR | --user] [--now M,D,YYYY,HH.MMSS] [--theory design|modern]
+                         [--mirror] [--live | --at INSTANT] [--step SECONDS] [--south] SCRIPT
        galilean-headless --help
 
 Runs Galilean without a window: start-up, the start dialogue and the
 animation, with the keystrokes taken from SCRIPT.
   SCRIPT        the script file, or - for standard input
-  --dir DIR     the folder the program runs in, where it reads EYEPIECE.TXT,
-                OBJFL.TXT and GRS.TXT (default: the current folder). The
-                script's relative output files are still written from the
-                folder galilean-headless was started in.
   --now M,D,YYYY,HH.MMSS
                 the instant the computer's clock shows, in Universal Time,
                 for the start dialogue's "now" (an empty line at the date
                 prompt means today, at the time prompt the current time);
                 hundredths may follow: HH.MMSSHU. Without it the computer's
-                clock is read, so sessions that use "now" vary.
-  --mirror      the view through a star diagonal: east and west exchanged
-                (the moons and their shadows at -X about Jupiter's centre),
-                and row 4 says "NORTH IS UP, MIRRORED" (or SOUTH). The text
-                rows, the frame, the disc and the grid stay as they are.
-
+                clock is read, so sessions that use "now" vary. The clock
+                moves on a sixtieth of a second at every frame (every poll of
+                the keyboard), as a 60 Hz display would show them: a session
+                in real time (--live) from --now, 3600 frames on, shows the
+                clock's instant plus one minute.
+@LAUNCH_OPTIONS@
+                The script's relative output files are written from the
+                folder galilean-headless was started in, whatever --dir or
+                --user reads the files from.
 Script lines, one command a line, run in order:
   key K ...     one keystroke per blank-separated token: a single character,
                 or one of the names <ESC> <ENTER> <BACKSPACE> <TAB> <SPACE>
@@ -107,6 +106,14 @@ north up, and the picture five frames later:
   text -
 )";
 
+// The help, with the options the animation programs share in their place.
+std::string helpText() {
+  std::string help = kHelp;
+  const std::string_view marker = "@LAUNCH_OPTIONS@";
+  help.replace(help.find(marker), marker.size(), galilean::launchOptionsHelp());
+  return help;
+}
+
 int usageError(const char* problem) {
   std::fprintf(stderr, "galilean-headless: %s\nUsage: galilean-headless [--dir DIR] SCRIPT (--help for more)\n",
                problem);
@@ -131,30 +138,16 @@ bool readScriptText(const std::string& name, std::string& text, bool& tooLong) {
 
 int main(int argc, char** argv) {
   galilean::openClosedStandardStreams();
-  std::string folder;
   std::string scriptName;
-  bool haveFolder = false;
   bool haveScript = false;
-  galilean::ViewOptions view;
+  galilean::LaunchOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") {
       // A help text that cannot be written (a full disc, a closed pipe) is no success.
-      if (std::fputs(kHelp, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+      if (std::fputs(helpText().c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
       std::fprintf(stderr, "galilean-headless: cannot write the help: %s\n", std::strerror(errno));
       return 2;
-    }
-    if (argument == "--dir" || argument.starts_with("--dir=")) {
-      if (haveFolder) return usageError("--dir given twice");
-      if (argument == "--dir") {
-        if (i + 1 >= argc) return usageError("--dir needs a folder");
-        folder = argv[++i];
-      } else {
-        folder = std::string(argument.substr(6));
-      }
-      if (folder.empty()) return usageError("--dir needs a folder");
-      haveFolder = true;
-      continue;
     }
     if (argument == "--now" || argument.starts_with("--now=")) {
       const bool separate = argument == "--now";
@@ -166,10 +159,10 @@ int main(int argc, char** argv) {
       galilean::fixUtc(now);
       continue;
     }
-    if (argument == "--mirror") {
-      view.mirrored = true;
-      continue;
-    }
+    std::string problem;
+    const galilean::LaunchOption shared = galilean::readLaunchOption(argc, argv, i, options, problem);
+    if (shared == galilean::LaunchOption::Refused) return usageError(problem.c_str());
+    if (shared == galilean::LaunchOption::Taken) continue;
     if (argument.size() > 1 && argument.front() == '-') {
       return usageError(("unknown option " + std::string(argument)).c_str());
     }
@@ -198,10 +191,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  static galilean::ProgramState state;
+  static galilean::Program program;
+  program.source.theory = options.theory;
+  program.start = galilean::runStartOf(options);  // after --now: "now" is its clock
   static galilean::headless::ScriptRun run;
   run.script = &script;
-  run.record = &state;
+  run.record = &program.state;
+  run.source = &program.source;
+  run.sky = &program.sky;
   std::error_code error;
   run.outputFolder = std::filesystem::current_path(error).string();
   if (error) run.outputFolder.clear();  // gone already: messages give the names as written
@@ -210,14 +207,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "galilean-headless: cannot open the current folder: %s\n", std::strerror(errno));
     return 2;
   }
-  if (haveFolder && ::chdir(folder.c_str()) != 0) {
-    std::fprintf(stderr, "galilean-headless: cannot enter the folder %s: %s\n", folder.c_str(),
-                 std::strerror(errno));
+  std::string note;
+  std::string problem;
+  if (!galilean::enterConfigurationFolder(options, note, problem)) {
+    std::fprintf(stderr, "galilean-headless: %s\n", problem.c_str());
     return 2;
   }
+  if (!note.empty()) std::fprintf(stderr, "galilean-headless: %s\n", note.c_str());
 
   galilean::headless::startScript(run);
-  galilean::startUp(state, view);
+  galilean::startUp(program, options.view);
   galilean::closeConsole();
   const int status = galilean::exitStatus();
   if (const galilean::headless::ScriptLine* line = galilean::headless::firstLineNotRun(run);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/headless.h"
@@ -47,7 +48,7 @@ bool writeOutput(const ScriptRun& run, const ScriptLine& line) {
       ok = writeBytes(run, name, bytesOf(textDump()), message);
       break;
     case Command::State:
-      ok = writeBytes(run, name, bytesOf(stateJson(*run.record)), message);
+      ok = writeBytes(run, name, bytesOf(stateJson(*run.record, *run.source, *run.sky)), message);
       break;
     case Command::Keys:
     case Command::Frames:
@@ -78,6 +79,8 @@ void startScript(ScriptRun& run) {
 }
 
 void onKeyRequest(ScriptRun& run, bool waiting) {
+  // A frame of a 60 Hz display passes at every poll, for a clock fixed by --now.
+  if (!waiting) advanceFixedClock(kSecondsPerPoll);
   if (programEnding() || waitingKeys() > 0) return;
   if (run.idlePolls > 0) {
     if (!waiting) {

@@ -3,6 +3,7 @@
 // key.
 //
 // At each request for a key:
+// - a poll moves a fixed clock on by a sixtieth of a second;
 // - while the program has not yet taken the last keystroke handed over,
 //   nothing happens;
 // - `frames N` makes the next N polls find nothing, so the program draws N
@@ -20,14 +21,23 @@
 #include <cstdint>
 #include <string>
 
+#include "sky/frame_sky.h"
+#include "sky/sky_source.h"
 #include "state/program_state.h"
 #include "script.h"
 
 namespace galilean::headless {
 
+// The time a poll of the keyboard stands for: a frame of a 60 Hz display. A
+// clock fixed by --now moves on by it at every poll.
+inline constexpr double kSecondsPerPoll = 1.0 / 60;
+
 struct ScriptRun {
   const Script* script = nullptr;
-  const ProgramState* record = nullptr;  // what `state` lines write
+  // What `state` lines write: the record, the theory with its work, the sky.
+  const ProgramState* record = nullptr;
+  const SkySource* source = nullptr;
+  const FrameSky* sky = nullptr;
   std::string outputFolder;             // the folder relative outputs go to, as messages name it
   int outputFolderFd = -1;              // that folder as opened at start; -1: use outputFolder
   std::size_t currentLine = 0;          // the line being worked on

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "state/program_state_fields.h"
+#include "sky/state_dump_fields.h"
 
 namespace galilean::headless {
 namespace {
@@ -94,13 +94,32 @@ void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// Every field of the record, from the one list of its fields.
-std::string stateJson(const ProgramState& record) {
+// Every field of the dump, from the one list of its fields; under the modern
+// theory the theory's name first.
+std::string stateJson(const ProgramState& record, const SkySource& source, const FrameSky& sky) {
   std::string out;
   out.reserve(16384);
   bool first = true;
   out += '{';
-  GALILEAN_PROGRAM_STATE_FIELDS(GALILEAN_MEMBER)
+  if (source.theory != Theory::Design) member(out, first, "theory", std::string(theoryName(source.theory)));
+  const DesignSkyWork& work = source.design;
+#define GALILEAN_DUMP_RECORD(name) member(out, first, #name, record.name);
+#define GALILEAN_DUMP_WORK(name) member(out, first, #name, work.name);
+#define GALILEAN_DUMP_SKY(name, value) member(out, first, #name, value);
+#define GALILEAN_DUMP_MOON(name, value)                 \
+  {                                                     \
+    PerMoon values{};                                   \
+    for (int m = 0; m < 4; ++m) {                       \
+      const MoonSky& moon = sky.moons[m];               \
+      values[m] = value;                                \
+    }                                                   \
+    member(out, first, #name, values);                  \
+  }
+  GALILEAN_STATE_DUMP_FIELDS(GALILEAN_DUMP_RECORD, GALILEAN_DUMP_WORK, GALILEAN_DUMP_SKY, GALILEAN_DUMP_MOON)
+#undef GALILEAN_DUMP_MOON
+#undef GALILEAN_DUMP_SKY
+#undef GALILEAN_DUMP_WORK
+#undef GALILEAN_DUMP_RECORD
   out += "}\n";
   return out;
 }

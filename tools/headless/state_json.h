@@ -1,5 +1,7 @@
-// The program record as one JSON object, each field under its own name, in
-// the record's order.
+// The program's state as one JSON object: the record, the design theory's
+// work fields and the sky of the instant shown, each field under its own name,
+// in the order of sky/state_dump_fields.h; under another theory than the
+// program's own, its name comes first ("theory":"modern").
 //
 // - Numbers are written with 17 significant digits, enough to give back the
 //   exact double; 16-bit fields as integers; the switches (bool) as 1 and 0,
@@ -16,11 +18,13 @@
 #include <string>
 #include <string_view>
 
+#include "sky/frame_sky.h"
+#include "sky/sky_source.h"
 #include "state/program_state.h"
 
 namespace galilean::headless {
 
-std::string stateJson(const ProgramState& state);
+std::string stateJson(const ProgramState& record, const SkySource& source, const FrameSky& sky);
 
 // The building blocks, also used by the tests.
 void appendJsonNumber(std::string& out, double value);

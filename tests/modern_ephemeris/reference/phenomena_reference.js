@@ -118,8 +118,17 @@ module.exports = function phenomenaWith(A) {
     const sight = unit(mul(-1, viewer));
     const north = unit(sub(P, mul(dot(P, sight), sight)));
     const east = cross(north, sight);
-    const ray = sub(point, viewer);
-    const onPlane = add(mul(len(viewer) / dot(ray, sight), ray), viewer);
+    const onDisc = (p) => {
+      const ray = sub(p, viewer);
+      const onPlane = add(mul(len(viewer) / dot(ray, sight), ray), viewer);
+      return [dot(onPlane, east), dot(onPlane, north)];
+    };
+    // The moon's shadow: where the line from the Sun's centre through the moon's
+    // meets the spheroid (the nearest point of it where the line misses), back
+    // from the scaled space to km, seen from the Earth.
+    const hit = rayHit(S3s, M3s);
+    const hitAlong = dot(hit, P);
+    const shadowKm = add(mul(RE, sub(hit, mul(hitAlong, P))), mul(RP * hitAlong, P));
     const angle = (viewerKm, moonKm, behind) => {
       const away = mul(-1, viewerKm);
       let x = unit(sub(away, mul(dot(away, P), P)));
@@ -131,7 +140,8 @@ module.exports = function phenomenaWith(A) {
       q: [segmentQ(E1, M1), rayQ(E1, M1), segmentQ(S2s, M2s), shadow],
       angle: [angle(viewer, point, true), angle(viewer, point, false),
         angle(km(sub(S2, J2)), km(sub(M, J2)), true), angle(km(sub(S3, J)), km(sub(M3, J)), false)],
-      disc: [dot(onPlane, east), dot(onPlane, north)],
+      disc: onDisc(point),
+      shadowDisc: onDisc(shadowKm),
       jupiterFromEarth: sub(J, earth),
       jupiterFromSun: sub(J, S),
     };
