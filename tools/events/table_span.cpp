@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
-#include <string>
-#include <utility>
 
 #include "local_time.h"
 #include "utc_text.h"
@@ -56,9 +53,6 @@ Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, do
   if (options.fromNow && !listable(now)) {
     return refused("the computer's clock reads " + isoText(utcTime(now, Calendar::ProlepticGregorian)) +
                    ", outside the years 1 to 9999: give the start with --from");
-  }
-  if (options.local) {
-    if (std::optional<std::string> problem = zoneRefusal()) return refused(std::move(*problem));
   }
   const double asked = options.fromNow ? now : options.fromCenturies;
   const double askedEnd = asked + options.days / constants::kDaysPerCentury;

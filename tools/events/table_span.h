@@ -26,10 +26,12 @@ inline constexpr double kEndListedJulianDay = 5373484.5;
 // --from now) for --days, cut to the listed years, with the spot and site
 // to head the table with and `now` as the calendar's time stamp.
 //
-// Refused when the start is now and now lies outside the listed years, when
-// nothing of the span is left inside them (a span that ends before
-// 0001-01-01), and with --local when the time zone cannot be read
-// (zoneRefusal). With --local the years are those of the local clock.
+// Refused when the start is now and now lies outside the listed years, and
+// when nothing of the span is left inside them (a span that ends before
+// 0001-01-01). With --local the years are those of the local clock too.
+// The zone itself is checked before (zoneRefusal, in galilean-events' main:
+// the C library reads it at the first conversion of a time); the web
+// edition's almanac has the browser's zone and no --local.
 [[nodiscard]] Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, double now);
 
 // almanacRequest: what the almanac is asked for that span.
