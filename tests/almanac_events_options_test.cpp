@@ -66,7 +66,7 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
     EXPECT_FALSE(options.fromNow);
     EXPECT_NEAR(options.fromCenturies * 36525 + 2451545, 2461397.5 + 21.5 / 24, 1e-8);
     EXPECT_EQ(options.days, 2.5);
-    EXPECT_EQ(options.moons, (std::array<bool, kMoons>{true, true, false, false}));
+    EXPECT_EQ(options.moons, (MoonChoice{true, true, false, false}));
     EXPECT_EQ(options.kinds, (std::array<bool, kKinds>{false, true, false, false, true}));
     EXPECT_FALSE(options.mutual);
     EXPECT_EQ(options.format, Format::Csv);
@@ -99,7 +99,7 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
   const Parsed<EventsOptions> now = parse({"--from", "NOW", "--moon", "All", "--format", "ICS"});
   ASSERT_TRUE(now.value) << now.problem;
   EXPECT_TRUE(now.value->fromNow);
-  EXPECT_EQ(now.value->moons, (std::array<bool, kMoons>{true, true, true, true}));
+  EXPECT_EQ(now.value->moons, (everyMoon()));
   EXPECT_EQ(now.value->format, Format::Ics);
   // The mutual events are a kind of their own, in all.
   EXPECT_TRUE(none.value->mutual);

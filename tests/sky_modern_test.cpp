@@ -22,7 +22,7 @@
 namespace galilean {
 namespace {
 
-constexpr double kKmPerDiscUnit = modern::kKmPerAu * modern::kPi / 648000.0;
+constexpr double kKmPerDiscUnit = modern::kKmPerAu * modern::kTruePi / 648000.0;
 constexpr double kSecond = 1 / constants::kSecondsPerCentury;  // in centuries
 constexpr double kDay = 1 / constants::kDaysPerCentury;
 const char* const kNames[4] = {"Io", "Europa", "Ganymede", "Callisto"};
@@ -183,7 +183,7 @@ TEST(ModernSky, GrsDeltaIsZeroAtTheTablesTransits) {
   ASSERT_EQ(transits.size(), 24u);  // ten days of 9 h 55 min
   ModernSkyWork work;
   for (const double t : transits) {
-    const double delta = std::remainder(modernSky(work, t, false).meridianII - spot.longitude, modern::kTwoPi);
+    const double delta = std::remainder(modernSky(work, t, false).meridianII - spot.longitude, modern::kFullTurn);
     const double seconds = delta / modern::kRadiansPerDegree / (870.27 / 86400.0);
     EXPECT_LT(std::fabs(seconds), 1.0) << t;
   }

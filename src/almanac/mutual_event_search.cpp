@@ -62,9 +62,9 @@ Vec3 cubicOffset(const PairSample& a, const PairSample& b, double h, double s) {
 
 // The farthest the offset may come from the line while a contact is possible.
 double reachKm(const PairSample& p, int i, int j, MutualKind kind) {
-  double reach = modern::kMoonRadiusKm[i] + modern::kMoonRadiusKm[j] + kMarginKm;
+  double reach = kMoonFacts[i].radiusKm + kMoonFacts[j].radiusKm + kMarginKm;
   if (kind == MutualKind::eclipse)
-    reach += std::fabs(p.behindKm) * (modern::kSunRadiusKm + modern::kMoonRadiusKm[i]) / p.viewerKm;
+    reach += std::fabs(p.behindKm) * (modern::kSunRadiusKm + kMoonFacts[i].radiusKm) / p.viewerKm;
   return reach;
 }
 

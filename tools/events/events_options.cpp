@@ -16,11 +16,18 @@ namespace galilean::events {
 
 namespace {
 
-// The words --moon and --kind take, by moon number and by toIndex(Kind);
-// after the almanac's kinds, the moons' mutual events.
-constexpr std::string_view kMoonNames[] = {"io", "europa", "ganymede", "callisto"};
-constexpr std::string_view kKindNames[] = {"occultation", "transit", "eclipse", "shadow", "spot", "mutual"};
-static_assert(std::size(kMoonNames) == kMoons && std::size(kKindNames) == kKinds + 1);
+// The words --moon and --kind take: the body table's words of the moons, by
+// moon number; the kinds by toIndex(Kind), the Red Spot's transit by the
+// spot's word, and after the almanac's kinds the moons' mutual events.
+constexpr std::array<std::string_view, kMoonCount> moonWords() {
+  std::array<std::string_view, kMoonCount> words{};
+  for (int m = 0; m < kMoonCount; ++m) words[m] = kMoonFacts[m].word;
+  return words;
+}
+constexpr std::array<std::string_view, kMoonCount> kMoonNames = moonWords();
+constexpr std::array<std::string_view, kKinds + 1> kKindNames = {"occultation", "transit", "eclipse",
+                                                                  "shadow",      kRedSpot.word, "mutual"};
+static_assert(toIndex(Kind::CentralMeridian) == 4, "the spot's word stands at the Red Spot's kind");
 
 struct FormatName {
   std::string_view name;
@@ -40,7 +47,7 @@ using Reading = Parsed<EventsOptions>;
 // A comma-separated choice among `names`, or all, in either case: true for
 // the names given, false for the rest.
 template <std::size_t N>
-Parsed<std::array<bool, N>> chooseNames(std::string_view value, const std::string_view (&names)[N],
+Parsed<std::array<bool, N>> chooseNames(std::string_view value, const std::array<std::string_view, N>& names,
                                         std::string_view what) {
   std::array<bool, N> chosen{};
   const std::string words = lowered(value);
@@ -99,7 +106,7 @@ Parsed<double> parseDays(std::string_view value) {
   return accepted(*days);
 }
 
-Parsed<std::array<bool, kMoons>> parseMoons(std::string_view value) { return chooseNames(value, kMoonNames, "moon"); }
+Parsed<MoonChoice> parseMoons(std::string_view value) { return chooseNames(value, kMoonNames, "moon"); }
 Reading readKinds(std::string_view value, EventsOptions options) {
   Parsed<std::array<bool, kKinds + 1>> kinds = chooseNames(value, kKindNames, "kind");
   if (!kinds.value) return refused(std::move(kinds.problem));

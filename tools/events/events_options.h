@@ -26,7 +26,7 @@ struct EventsOptions {
   bool fromNow = true;          // --from now (the default)
   double fromCenturies = 0;     // otherwise the instant of --from
   double days = 7;
-  std::array<bool, kMoons> moons{true, true, true, true};        // by moon number
+  MoonChoice moons = everyMoon();                                // by moon number
   std::array<bool, kKinds> kinds{true, true, true, true, true};  // by toIndex(Kind)
   bool mutual = true;                                            // the moons' mutual events (--kind mutual)
   Format format = Format::Text;

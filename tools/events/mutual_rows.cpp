@@ -43,7 +43,7 @@ std::vector<MutualRow> findMutualRows(double from, double to, const std::array<b
 
 std::string mutualEventWord(const MutualEvent& event) {
   return std::string(event.kind == modern::MutualKind::occultation ? "occults " : "eclipses ") +
-         bodyName(moonBody(event.second));
+         std::string(bodyName(moonBody(event.second)));
 }
 
 std::string mutualPhrase(const MutualEvent& event) {
