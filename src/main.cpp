@@ -9,25 +9,54 @@
 #include "control/start_up.h"
 #include "galilean_version.h"
 #include "launch/launch_options.h"
+#include "state/animation_commands.h"
 
 namespace {
 
-constexpr const char* kUsageHead = R"(Usage: galilean [--theory design|modern] [--mirror]
+constexpr const char* kUsageHead = R"(Usage: galilean [--dir DIR | --user] [--theory design|modern] [--mirror]
                 [--live | --at INSTANT] [--step SECONDS] [--south]
        galilean --help | --version
 
 Shows Jupiter and its four large moons, animated, in a window. Start it in a
-folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT. The start dialogue asks
-for D (a start date), J (convert a Julian Day) or Q (quit); during the
-animation Esc gives a new date, B backs up, F/S go faster/slower, Z/M zoom
-in/out, T trails, R resets the scale, G the grid, E the eyepiece view, and any
-other key pauses.
+folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT, or give the folder with
+--dir, or use your own with --user. The start dialogue asks for D (a start
+date), J (convert a Julian Day) or Q (quit).
 )";
 constexpr const char* kUsageTail = R"(See galilean(1).
 )";
 
+// The animation's keys, from the table of its commands, as one sentence
+// wrapped at 78 columns: "During the animation Esc gives a new date, B backs
+// up, ... and any other key pauses."
+std::string keysSentence() {
+  std::string sentence = "During the animation";
+  const auto& rows = galilean::kCommandRows;
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    sentence += i == 0 ? " " : i + 1 == std::size(rows) ? ", and " : ", ";
+    sentence += rows[i].help;
+  }
+  sentence += ".";
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  for (std::size_t at = 0; at < sentence.size();) {
+    std::size_t end = sentence.find(' ', at);
+    if (end == std::string::npos) end = sentence.size();
+    const std::string word = sentence.substr(at, end - at);
+    if (wrapped.size() - lineStart + word.size() + 1 > 78 && wrapped.size() > lineStart) {
+      wrapped += '\n';
+      lineStart = wrapped.size();
+    } else if (wrapped.size() > lineStart) {
+      wrapped += ' ';
+    }
+    wrapped += word;
+    at = end + 1;
+  }
+  return wrapped + "\n";
+}
+
 std::string usage() {
-  return std::string(kUsageHead) + "\nOptions:\n" + std::string(galilean::launchOptionsHelp()) + kUsageTail;
+  return std::string(kUsageHead) + keysSentence() + "\nOptions:\n" + std::string(galilean::launchOptionsHelp()) +
+         kUsageTail;
 }
 
 // The command line is read before anything else: --help and --version answer
@@ -75,6 +104,13 @@ int main(int argc, char** argv) {
   static galilean::Program program;
   program.source.theory = options.theory;
   program.start = galilean::runStartOf(options);
+  std::string note;
+  std::string problem;
+  if (!galilean::enterConfigurationFolder(options, note, problem)) {
+    std::fprintf(stderr, "galilean: %s\n", problem.c_str());
+    return 2;
+  }
+  if (!note.empty()) std::fprintf(stderr, "galilean: %s\n", note.c_str());
   galilean::startUp(program, options.view);
   galilean::closeConsole();
   return galilean::exitStatus();

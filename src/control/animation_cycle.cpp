@@ -6,6 +6,7 @@
 #include "control/eyepiece_view.h"
 #include "control/record_steps.h"
 #include "sky/sky_source.h"
+#include "state/animation_commands.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
@@ -92,25 +93,26 @@ void zoomTo(Program& program, double scale) {
 }  // namespace
 
 // One keystroke per frame; keys typed faster wait in the keyboard buffer.
-// Function and cursor keys arrive as two characters, the first 0, and pause
-// like any other key without a command.
+// The key's command comes from the table of commands (either case); function
+// and cursor keys arrive as two characters, the first 0, and pause like any
+// other key without a command.
 Step pollCommands(Program& program) {
   ProgramState& state = program.state;
   advanceDots(state);
   state.keyText = pollKey();
   if (state.keyText.empty()) return programEnding() ? Step::End : Step::ChooseFrame;
-  switch (state.keyText.code()) {
-    case 'M': case 'm': zoomTo(program, state.scale / 2); break;
-    case 'Z': case 'z': zoomTo(program, state.scale * 2); break;
-    case 'E': case 'e': eyepieceKey(program); break;
-    case 'G': case 'g': toggleGrid(program); break;
-    case keys::kEscape: return Step::StartDialogue;
-    case 'R': case 'r': zoomTo(program, constants::kResetScale); break;
-    case 'B': case 'b': state.stepCenturies = -state.stepCenturies; break;
-    case 'T': case 't': state.trailsOn = !state.trailsOn; break;
-    case 'F': case 'f': state.stepCenturies = 2 * state.stepCenturies; break;
-    case 'S': case 's': state.stepCenturies = state.stepCenturies / 2; break;
-    default: return pause(program);
+  switch (commandOfKey(state.keyText.code())) {
+    case Command::ZoomOut: zoomTo(program, state.scale / 2); break;
+    case Command::ZoomIn: zoomTo(program, state.scale * 2); break;
+    case Command::Eyepiece: eyepieceKey(program); break;
+    case Command::Grid: toggleGrid(program); break;
+    case Command::NewDate: return Step::StartDialogue;
+    case Command::ResetScale: zoomTo(program, constants::kResetScale); break;
+    case Command::BackUp: state.stepCenturies = -state.stepCenturies; break;
+    case Command::Trails: state.trailsOn = !state.trailsOn; break;
+    case Command::Faster: state.stepCenturies = 2 * state.stepCenturies; break;
+    case Command::Slower: state.stepCenturies = state.stepCenturies / 2; break;
+    case Command::Pause: return pause(program);
   }
   return Step::ChooseFrame;
 }
