@@ -10,8 +10,8 @@
 //   fresh browser contexts, and again with the processor slowed 4 times (as
 //   on a phone: CDP's CPU throttling);
 // - the main thread's busy time while animating at a minute a frame, 10
-//   seconds, three runs (CDP Performance metrics), and the same in real
-//   time after Now (the moons named over the picture in both).
+//   seconds, three runs (CDP Performance metrics), with the moons named over
+//   the picture and without, and in real time after Now.
 // With --screenshot FILE it also takes the README's picture of the page at
 // 1280x800, and with --phone FILE one of the phone layout at 390x844.
 //   node figures.js [--screenshot ../../docs/web-screenshot.png] [--phone phone.png]
@@ -98,10 +98,12 @@ async function firstRow(session, slowdown) {
 }
 
 // The main thread's busy share while animating at the display's pace: a
-// minute a frame through the dialogue, or (live) in real time after Now.
-async function busy(session, live) {
+// minute a frame through the dialogue, or (live) in real time after Now;
+// with the moons named over the picture, or not (unnamed).
+async function busy(session, live, unnamed) {
   const tab = await web.openPage(session, '?hooks', null, web.VIEWPORTS.desktop);
   await web.settle(tab);
+  if (unnamed) await tab.page.evaluate(() => document.getElementById('setting-labels')?.click());
   if (live && await tab.page.$('#marks') !== null) {  // a site of before real time has no Now in real time
     await tab.page.click('#now');
     await tab.page.waitForFunction(() => galileanTest.state().runs > 1 && galileanTest.screen().kind === 'animation');
@@ -134,6 +136,7 @@ async function screenshot(session, viewport, file) {
   await shot.page.focus('#screen');
   for (const step of SESSION) await web.runStep(shot, step);
   await web.settle(shot);
+  await new Promise((resolve) => setTimeout(resolve, 400));  // the instant and rows are written within 250 ms
   await shot.page.evaluate(() => document.activeElement.blur());
   await shot.page.screenshot({ path: file });
   console.log(`screenshot: ${file}`);
@@ -155,9 +158,10 @@ async function main() {
       console.log(`navigation to the first dialogue row${slowdown > 1 ? `, processor slowed ${slowdown}x` : ''}: ` +
         `median ${median(starts).toFixed(0)} ms (${starts.map((t) => t.toFixed(0)).join(', ')})`);
     }
-    for (const [live, what] of [[false, 'a minute a frame'], [true, 'in real time']]) {
+    for (const [live, unnamed, what] of [[false, false, 'a minute a frame'],
+      [false, true, 'a minute a frame, the moons not named'], [true, false, 'in real time']]) {
       const runs = [];
-      for (let run = 0; run < 3; ++run) runs.push(await busy(session, live));
+      for (let run = 0; run < 3; ++run) runs.push(await busy(session, live, unnamed));
       for (const run of runs) {
         console.log(`animating ${what} for ${run.seconds.toFixed(1)} s: ${run.frames} frames, main thread busy ` +
           `${run.task.toFixed(1)}% of one core (script ${run.script.toFixed(1)}%)`);
