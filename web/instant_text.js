@@ -17,15 +17,19 @@ export function universalText(date) {
     `${two(date.getUTCHours())}:${two(date.getUTCMinutes())}:${two(date.getUTCSeconds())} UT`;
 }
 
-// "19:30:15 local time, UTC+01:00", with the local date before the time when it is not the UT date.
-export function localText(date) {
-  const offset = -date.getTimezoneOffset();
-  const sign = offset < 0 ? '-' : '+';
-  const zone = `UTC${sign}${two(Math.floor(Math.abs(offset) / 60))}:${two(Math.abs(offset) % 60)}`;
+// "19:30:15 local time", with the local date before the time when it is not the UT date.
+export function localClockText(date) {
   const day = `${date.getFullYear()}-${two(date.getMonth() + 1)}-${two(date.getDate())}`;
   const utDay = `${date.getUTCFullYear()}-${two(date.getUTCMonth() + 1)}-${two(date.getUTCDate())}`;
   return `${day === utDay ? '' : day + ' '}${two(date.getHours())}:${two(date.getMinutes())}:${two(date.getSeconds())} ` +
-    `local time, ${zone}`;
+    'local time';
+}
+
+// The same with the zone: "19:30:15 local time, UTC+01:00".
+export function localText(date) {
+  const offset = -date.getTimezoneOffset();
+  const sign = offset < 0 ? '-' : '+';
+  return `${localClockText(date)}, UTC${sign}${two(Math.floor(Math.abs(offset) / 60))}:${two(Math.abs(offset) % 60)}`;
 }
 
 // The local time of the instant on the screen's row 2 ("M / D / YYYY   UT: HH.MM ..."),

@@ -27,7 +27,7 @@ import { fitScreen } from './screen_fit.js';
 import { createControls } from './controls.js';
 import { hintFor } from './hints.js';
 import { createNowDriver } from './now_driver.js';
-import { instantOfJulianDay, instantOfClockText, universalText, localText, localTimeOfInstantRow }
+import { instantOfJulianDay, instantOfClockText, universalText, localText, localClockText, localTimeOfInstantRow }
   from './instant_text.js';
 import { createEventsPanel, readSite } from './events_panel.js';
 import { readItem, writeItems, readSetting, writeSetting } from './storage.js';
@@ -173,7 +173,9 @@ function programTurn(current, waiting) {
   }
 }
 
-// The first key taken after the orientation question answers it: "Now" answers it the same way next time.
+// The first key taken after the orientation question answers it: it is the
+// setting South up, which the runs the page starts itself (Now, an event) and
+// the dialogue it answers take from then on.
 function keyTaken(current, code) {
   if (current.state.kind === 'orientation' && !current.answered) {
     current.answered = true;
@@ -306,7 +308,7 @@ function showEvent(event) {
   now.cancel();
   const from = new Date(event.instant.getTime() - EVENT_LEAD_MS);
   startRun(filesNow(), { kind: 'at', instant: from }, 'modern');
-  setNote('event', `${event.phrase}, at ${localText(event.instant)}: from a minute before, in real time.`);
+  setNote('event', `${event.phrase} at ${localClockText(event.instant)}: from a minute before, in real time.`);
 }
 
 // --- the rows read aloud ---------------------------------------------------------------

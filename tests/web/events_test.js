@@ -259,7 +259,7 @@ test('events: choosing one starts the picture a minute before it, in real time, 
   const at = ['--theory', 'modern', '--at', '2026-12-24T04:06:03Z'];
   assert.deepEqual(await tab.page.evaluate(() => galileanTest.arguments()), at);
   assert.equal(await tab.page.$eval('#now-text', (p) => p.textContent),
-    'Ganymede occults Io, at 05:07:03 local time, UTC+01:00: from a minute before, in real time.');
+    'Ganymede occults Io at 05:07:03 local time: from a minute before, in real time.');
   assert.equal(await tab.page.$eval('#theory-text', (p) => p.textContent), 'Theory: the sky (modern theory).');
   assert.match(await tab.page.evaluate(() => galileanTest.row(2)), /^ 12 \/ 24 \/ 2026 {3}UT: {2}4\.06 /);
   // The picture is galilean-headless --at's on the same clock; Faster doubles the pace, as F does.

@@ -207,6 +207,18 @@ test('layout: a phone reads the instant and rows 2 to 4 as text; the Events dial
       `${atTop.closeFromTop}, ${atEnd.closeFromTop}`);
     await tab.page.click('#events-close-top');
     await tab.page.waitForFunction(() => !document.getElementById('events').open);
+
+    // An event shown, with its note and Jupiter's altitude for a site: still every control in view.
+    await tab.page.evaluate(() => localStorage.setItem('galilean.site', '52.37,4.9'));
+    const listed = await tab.page.$eval('#events-list', (list) => Number(list.dataset.answers));
+    await tab.page.click('#events-open');  // listed afresh at each opening
+    await tab.page.waitForFunction((was) => Number(document.getElementById('events-list').dataset.answers) > was &&
+      document.querySelector('#events-list button.event') !== null, { timeout: 30000 }, listed);
+    const runs = await web.runsOf(tab);
+    await tab.page.click('#events-list button.event');
+    await web.newRun(tab, runs);
+    await tab.page.waitForFunction(() => / the horizon\.$/.test(document.getElementById('shown').textContent));
+    await expectControlsInView(tab, `${name}, an event shown`);
     assert.deepEqual(tab.errors, []);
     await tab.context.close();
   }
