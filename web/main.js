@@ -323,10 +323,15 @@ function spokenRows() {
   return `${clean(2)}${local === '' ? '' : ` (${local})`}. ${clean(3)}. ${clean(4)}.`;
 }
 
+// The words are also shown, over the foot of the picture, until SPOKEN_MS have passed.
+const SPOKEN_MS = 20000;
+let spokenTimer = 0;
 element('read-rows').addEventListener('click', () => {
   ui.spoken.textContent = '';
   const words = spokenRows();
   requestAnimationFrame(() => { ui.spoken.textContent = words; });  // the same words are read again
+  clearTimeout(spokenTimer);
+  spokenTimer = setTimeout(() => { ui.spoken.textContent = ''; }, SPOKEN_MS);
 });
 
 // --- the screen's size and enlargement, night mode, keys on the page, full screen -------

@@ -183,6 +183,9 @@ test('layout: a phone reads the instant and rows 2 to 4 as text; the Events dial
       continue;
     }
     await expectControlsInView(tab, `${name}, the animation with its rows`);
+    await tab.page.click('#read-rows');
+    await tab.page.waitForFunction(() => document.getElementById('spoken').textContent !== '');
+    await expectControlsInView(tab, `${name}, the rows read and shown`);
 
     await tab.page.click('#events-open');
     await tab.page.waitForFunction(() => / events in /.test(document.getElementById('events-status').textContent),
