@@ -5,3 +5,6 @@ foreach(name start_up configuration animation eyepiece eyepiece_long_names robus
   galilean_test(control_${name}_test SOURCES control_${name}_test.cpp LIBS galilean_control)
 endforeach()
 target_sources(control_frame_allocation_test PRIVATE allocation_counter.cpp)
+# How long the picture of frames that follow the clock holds (the state dump
+# shows that looking ahead leaves the record alone).
+galilean_test(control_picture_hold_test SOURCES control_picture_hold_test.cpp LIBS galilean_control galilean_headless_tools)

@@ -103,6 +103,11 @@ void showPictureMarks(const PictureMarks& marks);
 // a frame is drawn), or the pause (nothing changes until a key).
 enum class PollPurpose { SteppedFrames, ClockFrames, Pause };
 void setPollPurpose(PollPurpose purpose);
+// Frames that follow the clock: the program has looked ahead and found that
+// the picture just drawn stays as it is for `seconds` of the clock unless a
+// key changes it, so a backend may leave its display alone until then or a
+// key. It holds for the next poll only.
+void holdPicture(double seconds);
 
 // --- keyboard -----------------------------------------------------------------------
 // Returns the waiting keystroke, or an empty one at once when none waits.

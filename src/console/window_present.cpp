@@ -52,6 +52,7 @@ int changedBands(bool everything) {
     last.firstColumn = SDL_min(last.firstColumn, rows.firstColumn);
     last.endColumn = SDL_max(last.endColumn, rows.endColumn);
   });
+  windowState.presentChanged = count > 0;
   return count;
 }
 

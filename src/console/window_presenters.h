@@ -17,7 +17,8 @@ using PixelColours = std::array<std::uint32_t, 16>;  // colour number to a pixel
 
 // The runs of rows that changed since the last present (with `everything`,
 // one of the whole screen) into w.bands, past kMaxBands merged into the last;
-// `shown` is brought up to date. Returns their count.
+// `shown` is brought up to date. Returns their count; presentChanged says
+// whether there were any.
 int changedBands(bool everything);
 
 // The window shows its black background only: `shown` becomes all 0 and

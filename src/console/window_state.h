@@ -38,6 +38,7 @@ struct WindowState {
   bool videoStarted = false;
   bool painted = false;  // the whole picture sent since the window opened, was shown or was reset
   bool blank = false;    // the window shows its black background only: `shown` is all 0
+  bool presentChanged = false;  // the last present found changed parts of the picture to send
   int surfaceWidth = 0;  // size of the window last drawn on
   int surfaceHeight = 0;
   ColourNumbers shown{};       // colour numbers last shown

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "control/eyepiece_view.h"
+#include "control/picture_hold.h"
 #include "control/record_steps.h"
 #include "sky/sky_source.h"
 #include "display/dots.h"
@@ -30,7 +31,7 @@ Step fullFrame(Program& program) {
 
 // A plain frame: one step on (in real time, the clock's instant at the pace
 // of the step), the date of the frame, then the sky of the
-// instant, the dots and row 2. In the program's own theory the sky is the
+// instant, the dots and row 2; in real time, how long the picture holds. In the program's own theory the sky is the
 // moons on the ephemeris of the last full-redraw frame, and their states only
 // from the fourth frame after a start date on, when frameCount has reached 2;
 // rows 3 and 4 keep the magnitudes of the last redraw. In the modern theory
@@ -52,6 +53,11 @@ Step plainFrame(Program& program, const ViewOptions& view) {
   state.frameCount = state.frameCount + 1;
   plotSatellites(state, program.sky, view);
   writeInstantLine(state, program.sky);
+  if (program.realTime.following) {
+    holdPicture(pictureHoldSeconds(program, view));
+  } else {
+    program.hold.haveLook = false;
+  }
   return Step::PollCommands;
 }
 
@@ -99,6 +105,7 @@ Step pollCommands(Program& program) {
   advanceDots(state);
   state.keyText = pollKey();
   if (state.keyText.empty()) return programEnding() ? Step::End : Step::ChooseFrame;
+  forgetLookAhead(program.hold);
   switch (state.keyText.code()) {
     case 'M': case 'm': zoomTo(program, state.scale / 2); break;
     case 'Z': case 'z': zoomTo(program, state.scale * 2); break;
