@@ -8,7 +8,7 @@ namespace galilean::backend::windowlog {
 void opened() {}
 const char* requestedPresenter() { return nullptr; }
 void presenterChosen(const char*) {}
-void presented() {}
+void presented(bool) {}
 void pacedFrame(std::chrono::steady_clock::time_point) {}
 void keyTaken(std::string_view) {}
 void closed() {}

@@ -153,7 +153,7 @@ void present(bool everything) {
     case Presenter::surface: presentOnSurface(everything); break;
     case Presenter::none: return;
   }
-  windowlog::presented();
+  windowlog::presented(windowState.presentChanged);
 }
 
 }  // namespace galilean::backend

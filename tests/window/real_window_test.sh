@@ -27,6 +27,12 @@
 #                  (SDL_RENDER_DRIVER's renderer, GALILEAN_WINDOW_PRESENTER's
 #                  presenter, else x11), and Ctrl+C in the window must end the
 #                  program with status 0;
+#   live           in real time (--at an instant): the window's pictures a
+#                  second and 4.5 s on equal galilean-headless's of those
+#                  instants, row 2's change 2.5 s on is shown within a frame
+#                  of its time, keys pressed while the picture holds still
+#                  are answered within 50 ms, and the window draws a few
+#                  frames a second instead of 60;
 #   no-display     without a display, and with DISPLAY naming one nobody
 #                  serves, the program says it cannot open its window (naming
 #                  the display and SDL's reason) and ends with status 1 at
@@ -105,15 +111,18 @@ wait_exit() {
   fail "galilean did not end within $1 s"
 }
 
-# Starts galilean in folder $1 with the window log, SIGINT at its default
-# (a shell leaves background jobs ignoring it), standard input closed.
+# Starts galilean in folder $1 with the window log and the options that
+# follow, SIGINT at its default (a shell leaves background jobs ignoring it),
+# standard input closed.
 # In a sanitizer build, leak reports are off for this program only: the
 # libraries behind SDL (D-Bus, X11, Mesa) keep memory they never free. Memory
 # errors and undefined behaviour still end it; the program's own code is
 # leak-checked through galilean-headless.
 start_program() {
-  (cd "$1" && exec env --default-signal=INT GALILEAN_WINDOW_LOG="$work/window.log" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$galilean" \
+  local folder=$1
+  shift
+  (cd "$folder" && exec env --default-signal=INT GALILEAN_WINDOW_LOG="$work/window.log" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$galilean" "$@" \
     >"$work/stdout" 2>"$work/stderr" </dev/null) &
   program_pid=$!
 }
@@ -336,6 +345,96 @@ session() {
 }
 
 # ---------------------------------------------------------------------------
+# Real time: `galilean --at INSTANT` opens on the instant and follows the
+# wall clock. Over the first seven seconds from 2027 January 3, 21:11:57.5 UT,
+# only row 2 changes, once, 2.5 s on (UT 21.11 becomes 21.12), as
+# galilean-headless's frames a sixtieth of a second apart show.
+live_start="2027-01-03T21:11:57.5Z"
+
+# headless_frame FRAMES PNG: galilean-headless's picture FRAMES frames (of a
+# sixtieth of a second) after the start.
+headless_frame() {
+  printf 'frames %s\npng %s\n' "$1" "$2" >"$work/live.script"
+  timeout 60 "$headless" --dir "$work" --at "$live_start" --now 1,1,2027,0.0000 "$work/live.script" \
+    >"$work/headless.out" 2>&1 || fail "galilean-headless failed: $(cat "$work/headless.out")"
+}
+
+# Seconds (fractional) from one Unix time to another.
+seconds_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+
+live() {
+  start_xvfb
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/" || fail "sample files missing"
+  mkdir -p "$work/run"
+  cp "$work"/*.TXT "$work/run/"
+  headless_frame 60 "$work/before.png"   # 1 s on
+  headless_frame 270 "$work/after.png"   # 4.5 s on
+  cmp -s "$work/before.png" "$work/after.png" && fail "the headless pictures before and after the change are the same"
+  start_program "$work/run" --at "$live_start"
+  wait_window
+  local shown=$EPOCHREALTIME
+  # The picture a second on, then 4.5 s on: the instants of the wall clock.
+  sleep 0.8
+  screenshot "$work/window-before.png"
+  compare_pictures "$work/window-before.png" "$work/before.png"
+  local wait_for
+  wait_for=$(awk -v s="$shown" -v n="$EPOCHREALTIME" 'BEGIN { d = 4.2 - (n - s); print (d > 0 ? d : 0) }')
+  sleep "$wait_for"
+  screenshot "$work/window-after.png"
+  compare_pictures "$work/window-after.png" "$work/after.png"
+
+  # Keys while the picture holds still: each answered (the frame after it
+  # shown) within 50 ms of its sending. Trails on and off, a pause and the
+  # key that ends it, zoom in and out.
+  local key before_key after_key sent=()
+  for key in t t x y z m; do
+    sleep 0.6
+    before_key=$EPOCHREALTIME
+    timeout 10 xdotool key "$key" || fail "xdotool key $key failed"
+    after_key=$EPOCHREALTIME
+    sent+=("$before_key:$after_key")
+  done
+  sleep 0.5
+  timeout 10 xdotool key ctrl+c || fail "xdotool ctrl+c failed"
+  wait_exit 10
+  [ "$status" -eq 0 ] || fail "Ctrl+C in the window: status $status, want 0; stderr: $(cat "$work/stderr")"
+  [ -s "$work/window.log" ] || fail "no window log written at close"
+
+  # The change 2.5 s on was shown when a 60 Hz display would show it: within
+  # a frame (and the clock's millisecond, and a little for a busy machine) of
+  # 2.5 s after the first picture, which may itself be a present late.
+  local first changed change_at=""
+  first=$(log_field first_drawing_unix)
+  for changed in $(log_field changed_presents_unix); do
+    if awk -v f="$first" -v c="$changed" 'BEGIN { exit !(c - f > 0.3) }'; then change_at=$changed; break; fi
+  done
+  [ -n "$change_at" ] || fail "no changed picture was presented after the first 0.3 s"
+  local change
+  change=$(seconds_between "$first" "$change_at")
+  awk -v c="$change" 'BEGIN { exit !(c >= 2.45 && c <= 2.54) }' ||
+    fail "row 2 changed $change s after the first picture, want 2.5 s (2.45 to 2.54 s)"
+
+  # The keys' answers.
+  local answers=($(log_field key_answers_unix)) i late slowest=0 from_start
+  [ ${#answers[@]} -eq ${#sent[@]} ] || fail "${#answers[@]} keys answered, want ${#sent[@]}: $(log_field key_answers_unix)"
+  for i in "${!sent[@]}"; do
+    late=$(seconds_between "${sent[$i]#*:}" "${answers[$i]}")
+    awk -v l="$late" 'BEGIN { exit !(l < 0.050) }' ||
+      fail "key $((i + 1)) answered $late s after xdotool had sent it, want under 0.050 s"
+    from_start=$(seconds_between "${sent[$i]%%:*}" "${answers[$i]}")
+    slowest=$(awk -v a="$slowest" -v b="$from_start" 'BEGIN { print (b > a ? b : a) }')
+  done
+
+  # Frames drawn: a few a second while the sky holds still, not 60.
+  local rate
+  rate=$(awk -v f="$(log_field paced_frames)" -v s="$(log_field paced_seconds)" 'BEGIN { printf "%.1f", (f - 1) / s }')
+  awk -v r="$rate" 'BEGIN { exit !(r < 10) }' || fail "the window drew $rate frames a second, want under 10"
+  echo "live: the window follows the clock (its pictures 1 s and 4.5 s on equal the headless ones)," \
+    "shows row 2's change $change s on, answers ${#sent[@]} keys within 50 ms (at most $slowest s from" \
+    "starting xdotool), draws $rate frames a second"
+}
+
+# ---------------------------------------------------------------------------
 no_display() {
   galilean=$shipped
   mkdir -p "$work/run"
@@ -397,11 +496,12 @@ closed_stdout() {
 }
 
 case "$mode" in
-  missing-files | session) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
+  missing-files | session | live) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
 esac
 case "$mode" in
   missing-files) missing_files ;;
   session) session ;;
+  live) live ;;
   no-display) no_display ;;
   interrupt) interrupt ;;
   closed-stdout) closed_stdout ;;
