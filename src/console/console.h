@@ -82,7 +82,8 @@ void drawCircle(int x, int y, int radius, int colour);      // outline, square p
 // window with --labels, the web page): the pixel of each moon's dot in the
 // frame just drawn, Io to Callisto, or none while the moon is hidden or
 // outside the field, and which way the picture is turned. The program hands
-// them over after each frame's dots; backends read them (console_harness.h).
+// them over after each frame's dots, and none when it leaves the picture for
+// the start dialogue; backends read them (console_harness.h).
 struct PictureMarks {
   struct Moon {
     std::int16_t x = 0;
@@ -92,6 +93,7 @@ struct PictureMarks {
   Moon moons[4] = {};
   bool southUp = false;   // the south pole at the top: north at the bottom, east at the right
   bool mirrored = false;  // east and west exchanged, as through a star diagonal
+  bool named = false;     // the run asks for them to be named (galilean --labels)
 };
 void showPictureMarks(const PictureMarks& marks);
 

@@ -13,6 +13,7 @@
 
 #include "console/changed_rows.h"
 #include "console/console.h"
+#include "console/picture_labels.h"
 
 namespace galilean::backend {
 
@@ -45,6 +46,8 @@ struct WindowState {
   RowFlags lostRows{};         // rows where `shown` no longer tells what the window shows
   PicturePixels rgbPicture{};  // the same as 0xAARRGGBB, for the renderer and SDL's scaler
   std::array<ChangedRows, kMaxBands> bands{};
+  PictureLabels labels{};  // the names drawn over the picture (--labels), where labelsArea was
+  PictureArea labelsArea{};
   Clock::duration period{};       // one display refresh
   Clock::time_point lastFrame{};  // when the last paced frame was shown
   bool havePacedFrame = false;

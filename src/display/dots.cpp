@@ -54,6 +54,7 @@ PictureMarks marksOf(const ProgramState& state, const ViewOptions& view) {
   }
   marks.southUp = state.southUp;
   marks.mirrored = view.mirrored;
+  marks.named = view.labels;
   return marks;
 }
 
