@@ -317,6 +317,9 @@ TEST_F(Dots, TheMarksFollowTheDotsAndTheView) {
   EXPECT_EQ(marks.moons[3].x, 332);
   EXPECT_TRUE(marks.southUp);
   EXPECT_TRUE(marks.mirrored);
+  EXPECT_FALSE(marks.named) << "the names are asked for by --labels";
+  plotSatellites(state, sky, ViewOptions{false, true});
+  EXPECT_TRUE(pictureMarks().named);
   resetConsole();
   EXPECT_FALSE(pictureMarks().moons[0].shown) << "none after a reset";
 }

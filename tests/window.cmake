@@ -7,7 +7,10 @@ galilean_test(window_picture_labels_test SOURCES window_picture_labels_test.cpp 
 # tests compare its screenshot with galilean-headless's picture of the same
 # keystrokes, once with each presenter: the X server's image requests (what
 # an X display without a graphics processor gets), SDL's window surface, and
-# SDL's OpenGL renderer with its texture. The modes that read the window's
+# SDL's OpenGL renderer with its texture. The live test follows the clock
+# from --at (the pictures of its instants, a change on time, keys answered
+# while the picture holds still); the labels test reads --labels' letters off
+# the screenshot. The modes that read the window's
 # measurement log run galilean-window-log, built with -DGALILEAN_WINDOW_LOG=ON
 # (scripts/test.sh builds it). Skipped (77) without Xvfb or xdotool, except
 # under CI=true.
