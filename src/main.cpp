@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "control/start_up.h"
 #include "galilean_version.h"
 #include "launch/launch_options.h"

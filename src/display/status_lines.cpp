@@ -1,7 +1,7 @@
 #include "display/status_lines.h"
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "text/number_text.h"
 #include "state/animation_commands.h"
 
 namespace galilean {
