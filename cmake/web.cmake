@@ -112,7 +112,7 @@ add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILE
 # The core's unit tests also run on the WebAssembly build, under Node, with
 # GoogleTest built from Debian's sources: they show that the web edition
 # computes, writes and reads every figure exactly as the desktop does (its
-# C++ library differs: see console/double_charconv.h). A test file that is not
+# C++ library differs: see text/double_charconv.h). A test file that is not
 # there (renamed) stops the configuration.
 set(GALILEAN_GTEST_SOURCE /usr/src/googletest/googletest)
 find_program(GALILEAN_NODE node)

@@ -23,9 +23,19 @@ observer's telescope.
 galilean is the program in a window (SDL2). galilean-headless runs the
 same program without a window, driven by a script, and writes the screen
 as PNG, the text rows as text and the program's values as JSON.
-galilean-events is the observer's almanac: the moons' occultations,
-transits, eclipses and shadow transits and the Red Spot's transits of the
-central meridian over a span of days, in UT, as text, CSV or iCalendar.]])
+
+galilean-events is the observer's almanac for a span of days: the moons'
+occultations, transits, eclipses and shadow transits, the Red Spot's
+transits of the central meridian, and the moons' mutual events (one moon
+occulting or eclipsing another, with contacts, maximum and loss of light),
+as text, CSV or iCalendar. Its times come from a modern ephemeris (the
+L1.2 moons, VSOP87 Jupiter, ERFA's Earth and time scales) in UTC, to the
+second, or with --theory design from the animation's own short theory in
+UT; with a site it marks what can be seen there (Jupiter's altitude,
+twilight), and with --local it gives the times in the computer's time zone.
+
+The web edition, which runs the same program in a browser, is not in this
+package.]])
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

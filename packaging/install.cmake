@@ -10,6 +10,10 @@
 #                                 web edition, accuracy, performance, building, kept on
 #                                 purpose) and the README's two pictures, where the
 #                                 documents' links look for them
+#   share/applications/           the menu entry, invalid.galilean.Galilean.desktop
+#   share/metainfo/               the software centre's entry, invalid.galilean.Galilean.metainfo.xml
+#   share/icons/hicolor/          the icon galilean: scalable/apps/galilean.svg and
+#                                 NxN/apps/galilean.png for N of 16 to 512
 # The Debian package of packaging/cpack.cmake holds the same files under /usr.
 include(GNUInstallDirs)
 
@@ -21,6 +25,17 @@ find_program(GALILEAN_GZIP gzip)
 # exists (RFC 2606), so a package built with it shows that nobody set one.
 set(GALILEAN_PACKAGE_CONTACT "The Galilean authors <contact-not-set@galilean.invalid>" CACHE STRING
     "Name and mail address of the package's maintainer, as \"Name <address>\"")
+
+# The desktop application's ID, in reverse-DNS form as AppStream asks. The
+# project has no domain of its own, so it stands under the one reserved never
+# to exist, as the package contact's placeholder does (RFC 2606): it names no
+# one else's. It names the desktop entry and the metainfo file.
+set(GALILEAN_APP_ID invalid.galilean.Galilean)
+# The screenshot's address for the software centre: AppStream takes only a
+# web address. The default is a placeholder of the same domain; a package
+# handed on sets the address where docs/screenshot.png is published.
+set(GALILEAN_SCREENSHOT_URL "https://galilean.invalid/screenshot.png" CACHE STRING
+    "Web address of docs/screenshot.png for the AppStream metainfo")
 
 # galilean_install_gzipped(TARGET_NAME SOURCE DESTINATION): installs the file
 # SOURCE (a full path) into DESTINATION gzipped, as Debian keeps manual pages
@@ -67,6 +82,22 @@ list(TRANSFORM GALILEAN_DOCUMENTS PREPEND ${PROJECT_SOURCE_DIR}/docs/)
 list(TRANSFORM GALILEAN_DOCUMENTS APPEND .md)
 install(FILES ${GALILEAN_DOCUMENTS} ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/web-screenshot.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+# The menu entry, its icon in every size the hicolor theme keeps, and the
+# software centre's entry, with the window program they start.
+if(GALILEAN_WINDOW AND NOT EMSCRIPTEN)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/galilean.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+          RENAME ${GALILEAN_APP_ID}.desktop)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/galilean.metainfo.xml.in
+                 ${PROJECT_BINARY_DIR}/packaging/${GALILEAN_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/${GALILEAN_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/galilean.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  foreach(size 16 22 24 32 48 64 128 256 512)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/galilean-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME galilean.png)
+  endforeach()
+endif()
 # The licences of everything the programs hold (theirs, the glyphs', ERFA's)
 # and the history of the releases, under the names Debian gives them.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)

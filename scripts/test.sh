@@ -14,7 +14,7 @@
 #   build                 relwithdebinfo: RelWithDebInfo, every test; CTest's summary of it comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 jobs=$(nproc)
 
 # run_preset NAME: configures, builds and tests by the presets NAME (the

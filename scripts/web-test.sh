@@ -7,6 +7,8 @@
 # tests (tests/web/run.js and tests/web/*_test.js) in Debian's Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Chromium and npm for the browser tests, and what build/ needs.
+bash scripts/install-deps.sh test
 
 GALILEAN_WERROR=ON GALILEAN_WEB_TESTS=ON bash scripts/web.sh --no-serve
 ctest --test-dir build-web --output-on-failure -j"${GALILEAN_JOBS:-$(nproc)}"
@@ -18,6 +20,10 @@ cmake --build build --target galilean-headless galilean-events -j"${GALILEAN_JOB
 
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
-GALILEAN_SITE=../../build-web/site GALILEAN_HEADLESS=../../build/tools/headless/galilean-headless \
+# galilean-events reads the user's kept settings: an empty folder of the
+# tests' own stands for the user's, so no developer's own change a result.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+XDG_CONFIG_HOME=$settings GALILEAN_SITE=../../build-web/site GALILEAN_HEADLESS=../../build/tools/headless/galilean-headless \
   GALILEAN_EVENTS=../../build/tools/events/galilean-events \
   node --test run.js *_test.js

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The web edition: installs what is missing (Debian's emscripten, and python3
-# to serve; chromium, nodejs and npm for the browser tests), builds the
-# program to WebAssembly with the page around it into build-web/site/
-# (index.html), and serves that folder on http://127.0.0.1:8000/. The first
-# build fetches ERFA's sources from Debian's archive into build-web/.
+# to serve: scripts/install-deps.sh web), builds the program to WebAssembly
+# with the page around it into build-web/site/ (index.html), and serves that
+# folder on http://127.0.0.1:8000/. The first build fetches ERFA's sources
+# from Debian's archive into build-web/.
 #   bash scripts/web.sh             build and serve (Ctrl+C stops the server)
 #   bash scripts/web.sh --no-serve  only build
 # GALILEAN_WERROR=ON makes warnings stop the build; GALILEAN_WEB_TESTS=ON also
@@ -21,19 +21,11 @@ for argument in "$@"; do
   esac
 done
 
-# Each package by a command it brings (nodejs from other sources brings npm
-# itself and conflicts with Debian's npm package).
-missing=()
-for pair in emscripten:emcc python3:python3 chromium:chromium nodejs:node npm:npm; do
-  command -v "${pair#*:}" >/dev/null 2>&1 || missing+=("${pair%%:*}")
+# Debian's packages for the web build (scripts/install-deps.sh web), unless
+# the commands are there already (an Emscripten of another origin, say).
+for command in cmake make emcc python3; do
+  command -v "$command" >/dev/null 2>&1 || { bash scripts/install-deps.sh web; break; }
 done
-if [ "${#missing[@]}" -gt 0 ]; then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
 
 # Debian's emscripten runs its JavaScript optimizer with Debian's node-acorn,
 # found through NODE_PATH. Its system libraries come prebuilt in its cache;

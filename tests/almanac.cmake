@@ -18,7 +18,8 @@ galilean_test(almanac_modern_tests
 target_compile_definitions(almanac_modern_tests PRIVATE GALILEAN_ALMANAC_DATA="${CMAKE_CURRENT_SOURCE_DIR}/almanac")
 galilean_test(almanac_events_tool_test
   SOURCES almanac_events_tool_test.cpp almanac_events_options_test.cpp almanac_events_limits_test.cpp
-          almanac_events_planning_test.cpp
+          almanac_events_planning_test.cpp almanac_events_settings_test.cpp almanac_events_span_test.cpp
+          almanac_events_zones_test.cpp
   LIBS galilean_events_tools)
 target_compile_definitions(almanac_events_tool_test PRIVATE
   GALILEAN_EVENTS_PROGRAM="$<TARGET_FILE:galilean-events>")
@@ -33,5 +34,7 @@ if(GALILEAN_PYTHON3)
   add_test(NAME almanac_ics_parses
            COMMAND ${GALILEAN_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/almanac/check_ics.py
                    $<TARGET_FILE:galilean-events> ${PROJECT_SOURCE_DIR}/sample)
-  set_tests_properties(almanac_ics_parses PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  # A scratch user's folder, so that no developer's kept settings change the table.
+  set_tests_properties(almanac_ics_parses PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT
+                       "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/ics-user;HOME=${CMAKE_CURRENT_BINARY_DIR}/ics-user")
 endif()

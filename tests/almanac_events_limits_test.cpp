@@ -106,6 +106,43 @@ TEST_F(EventsTool, EveryDateLiesInTheYears1To9999) {
   EXPECT_TRUE(nothing.out.empty());
 }
 
+// The modern table says once when its span reaches outside the years its
+// times are good to a minute in, with Delta T's uncertainty there; the
+// design theory's heading stays as it was.
+TEST_F(EventsTool, ModernTableSaysWhenItsTimesAreExtrapolations) {
+  const struct {
+    const char* arguments;
+    const char* line;  // nothing: no such line
+  } cases[] = {
+      {"--from 1,1,9998", "about 59 hours at the start of the span"},
+      {"--from 1,1,2100 --days 1", "about 2 minutes at the start of the span"},
+      {"--from 6,1,2069 --days 400", "about 1 minute at the end of the span"},
+      {"--from 1,1,1750 --days 1", "about 2 seconds at the start of the span"},
+      {"--from 1,3,1 --days 1", "about 4 minutes at the start of the span"},
+      {"--from 1,1,1800 --days 1", nullptr},
+      {"--from 1,1,2027", nullptr},
+      {"--from 12,1,2069 --days 30", nullptr},
+      {"--from 1,1,9998 --theory design", nullptr},
+  };
+  const std::string said = "Times before 1800 or from 2070 on are extrapolations: Delta T alone is uncertain by ";
+  for (const auto& c : cases) {
+    for (const char* format : {"", " --site 52,4.9 --local"}) {
+      const ToolRun r = runShell("TZ=UTC " + command(std::string(c.arguments) + " --kind spot" + format) + " >'" +
+                                 (folder_ / "out").string() + "'");
+      ASSERT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+      const std::string heading = r.out.substr(0, r.out.find("\n\n"));
+      const std::size_t at = heading.find(said);
+      if (c.line == nullptr) {
+        EXPECT_EQ(at, std::string::npos) << c.arguments << "\n" << heading;
+        continue;
+      }
+      ASSERT_NE(at, std::string::npos) << c.arguments << "\n" << heading;
+      EXPECT_EQ(heading.substr(at + said.size(), heading.find('\n', at) - at - said.size()), c.line) << c.arguments;
+      EXPECT_EQ(heading.find(said, at + 1), std::string::npos) << "once: " << c.arguments;
+    }
+  }
+}
+
 // --from now takes the computer's clock only within the years listed.
 TEST(EventsSpan, NowOutsideTheYearsIsRefused) {
   auto centuriesOf = [](double julianDay) { return (julianDay - 2451545.0) / 36525; };
@@ -206,16 +243,20 @@ TEST_F(EventsTool, StatusesAndUnwritableOutput) {
   EXPECT_EQ(closed.status, 2);
   EXPECT_EQ(closed.err, "galilean-events: cannot write the table: Broken pipe\n");
 
-  // A file size limit stops the writing part way: the file is cut back to
-  // what it held, whether written over or appended to.
+  // A file size limit stops the writing part way: no signal ends the
+  // program half way (it ignores SIGXFSZ itself), and the file is put back
+  // as it was, whether appended to, written over, or opened read-write at
+  // its start (1<>), where the table was laid over what the file held.
   const fs::path kept = folder_ / "kept.txt";
-  for (const char* redirect : {">>", ">"}) {
-    std::ofstream(kept) << "what was there\n";
-    const ToolRun limited = runShell("trap '' XFSZ; ulimit -f 64; " + command("--from 1,1,2026 --days 3650") + " " +
-                                     redirect + "'" + kept.string() + "'");
+  std::string held;
+  for (int line = 0; line < 1500; ++line) held += "what was there, line " + std::to_string(line) + "\n";
+  for (const char* redirect : {">>", ">", "1<>"}) {
+    std::ofstream(kept) << held;
+    const ToolRun limited =
+        runShell("ulimit -f 64; " + command("--from 1,1,2026 --days 3650") + " " + redirect + "'" + kept.string() + "'");
     EXPECT_EQ(limited.status, 2) << redirect;
-    EXPECT_EQ(limited.err, "galilean-events: cannot write the table: File too large\n");
-    EXPECT_EQ(slurp(kept), std::string(redirect) == ">>" ? "what was there\n" : "") << redirect;
+    EXPECT_EQ(limited.err, "galilean-events: cannot write the table: File too large\n") << redirect;
+    EXPECT_EQ(slurp(kept), std::string(redirect) == ">" ? "" : held) << redirect;
   }
 }
 

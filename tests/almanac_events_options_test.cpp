@@ -15,6 +15,37 @@ namespace {
 
 Parsed<EventsOptions> parse(const std::vector<const char*>& arguments) { return parseOptions(arguments); }
 
+// --from in ISO 8601, proleptic Gregorian for every year: the same instant
+// as the program's own form of the same day, which is Julian before 1582
+// October 15 (so 1582-10-10, refused in that form, is its September 30).
+TEST(EventsOptions, FromInIsoFormIsProlepticGregorian) {
+  const struct {
+    const char* iso;
+    const char* program;
+  } cases[] = {
+      {"2026-12-23T11:00Z", "12,23,2026,11.00"},
+      {"2026-12-23", "12,23,2026"},
+      {"1582-10-15", "10,15,1582"},
+      {"1582-10-10", "9,30,1582"},
+      {"1582-10-04T23:59Z", "9,24,1582,23.59"},
+      {"1000-06-15T12:00Z", "6,9,1000,12.00"},
+      {"0001-01-01", "1,3,1"},
+      {"9999-12-31T23:59Z", "12,31,9999,23.59"},
+  };
+  for (const auto& c : cases) {
+    const Parsed<EventsOptions> iso = parse({"--from", c.iso});
+    const Parsed<EventsOptions> program = parse({"--from", c.program});
+    ASSERT_TRUE(iso.value) << c.iso << ": " << iso.problem;
+    ASSERT_TRUE(program.value) << c.program << ": " << program.problem;
+    EXPECT_FALSE(iso.value->fromNow);
+    EXPECT_NEAR(iso.value->fromCenturies, program.value->fromCenturies, 1e-14) << c.iso;  // 0.03 ms
+  }
+  // Seconds as the CSV writes them.
+  const Parsed<EventsOptions> seconds = parse({"--from", "2026-12-24T04:07:03Z"});
+  ASSERT_TRUE(seconds.value) << seconds.problem;
+  EXPECT_NEAR(seconds.value->fromCenturies * 36525 + 2451545, 2461398.5 + (4 * 3600 + 7 * 60 + 3) / 86400.0, 1e-9);
+}
+
 TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
   const Parsed<EventsOptions> none = parse({});
   ASSERT_TRUE(none.value) << none.problem;
@@ -35,7 +66,7 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
     EXPECT_FALSE(options.fromNow);
     EXPECT_NEAR(options.fromCenturies * 36525 + 2451545, 2461397.5 + 21.5 / 24, 1e-8);
     EXPECT_EQ(options.days, 2.5);
-    EXPECT_EQ(options.moons, (std::array<bool, kMoons>{true, true, false, false}));
+    EXPECT_EQ(options.moons, (MoonChoice{true, true, false, false}));
     EXPECT_EQ(options.kinds, (std::array<bool, kKinds>{false, true, false, false, true}));
     EXPECT_FALSE(options.mutual);
     EXPECT_EQ(options.format, Format::Csv);
@@ -56,11 +87,19 @@ TEST(EventsOptions, DefaultsAndEachOptionInBothForms) {
   EXPECT_EQ(none.value->twilightDegrees, 6);
   EXPECT_FALSE(none.value->local);
   ASSERT_TRUE(parse({"--local"}).value);  // local times need no site
+  // The user's folder and the kept settings.
+  const Parsed<EventsOptions> user = parse({"--user", "--no-config"});
+  ASSERT_TRUE(user.value) << user.problem;
+  EXPECT_TRUE(user.value->user);
+  EXPECT_TRUE(user.value->noSettings);
+  EXPECT_EQ(user.value->folder, "");
+  EXPECT_FALSE(none.value->user);
+  EXPECT_FALSE(none.value->noSettings);
 
   const Parsed<EventsOptions> now = parse({"--from", "NOW", "--moon", "All", "--format", "ICS"});
   ASSERT_TRUE(now.value) << now.problem;
   EXPECT_TRUE(now.value->fromNow);
-  EXPECT_EQ(now.value->moons, (std::array<bool, kMoons>{true, true, true, true}));
+  EXPECT_EQ(now.value->moons, (everyMoon()));
   EXPECT_EQ(now.value->format, Format::Ics);
   // The mutual events are a kind of their own, in all.
   EXPECT_TRUE(none.value->mutual);
@@ -116,6 +155,16 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
       {{"--from", "2,29,1700"}, "is not a calendar date"},
       {{"--from", "10,5,1582"}, "is not a calendar date"},
       {{"--from", "1,1,0"}, "outside 1 to 9999"},
+      {{"--from", "2026-02-30"}, "\"2026-02-30\" is not a date of the calendar: give YYYY-MM-DD, YYYY-MM-DDTHH:MMZ"},
+      {{"--from", "1700-02-29"}, "is not a date of the calendar"},  // Julian 1700 had it; Gregorian did not
+      {{"--from", "0000-12-31"}, "is outside the years 0001 to 9999"},
+      {{"--from", "10000-01-01"}, "\"10000-01-01\" does not parse"},
+      {{"--from", "2026-1-05"}, "does not parse"},
+      {{"--from", "2026-01-05T24:00Z"}, "does not parse"},
+      {{"--from", "2026-01-05T12:00"}, "does not parse"},  // no Z: a local time, which the tool does not take
+      {{"--from", "2026-01-05T12:00:60Z"}, "does not parse"},
+      {{"--from", "2026-01-05T12:00+01:00"}, "does not parse"},
+      {{"--from", "2026-01-05 12:00Z"}, "does not parse"},
       {{"--moon", "io,"}, "unknown moon \"\""},
       {{"--kind", "Flare"}, "unknown kind \"flare\" (occultation, transit, eclipse, shadow, spot, mutual, or all)"},
       {{"--format", "xml"}, "unknown format \"xml\" (text, csv or ics)"},
@@ -135,6 +184,10 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
       {{"--site", "52,4.9", "--twilight", "dark"}, "--twilight \"dark\" is not a number of degrees"},
       {{"--local", "--local"}, "--local given twice"},
       {{"--days3"}, "unknown argument \"--days3\""},
+      {{"--dir", "sky", "--user"}, "--dir and --user both name the folder of GRS.TXT: give one"},
+      {{"--user", "--dir=sky"}, "--user and --dir both name the folder of GRS.TXT: give one"},
+      {{"--user=yes"}, "--user takes no value"},
+      {{"--no-config", "--no-config"}, "--no-config given twice"},
   };
   for (const Case& c : cases) {
     const Parsed<EventsOptions> parsed = parse(c.arguments);
@@ -146,7 +199,7 @@ TEST(EventsOptions, RefusalsNameTheProblem) {
 
 TEST(EventsOptions, TheSynopsisNamesEveryOptionThatTakesAValue) {
   EXPECT_EQ(optionsSynopsis(),
-            "[--dir DIR] [--from DATE] [--days N] [--moon NAMES] [--kind KINDS] [--format text|csv|ics] "
+            "[--dir DIR] [--user] [--no-config] [--from DATE] [--days N] [--moon NAMES] [--kind KINDS] [--format text|csv|ics] "
             "[--site LAT,LON] [--observable] [--min-altitude DEG] [--twilight DEG] [--local] [--theory modern|design]");
   const std::string help = helpText();
   EXPECT_EQ(help.find("Usage: galilean-events [--dir DIR]"), 0u);

@@ -10,54 +10,12 @@
 #include <vector>
 
 #include "almanac_events_tool_support.h"
-#include "calendar/proleptic_gregorian.h"
+#include "event_writers.h"
+#include "events_options.h"
+#include "table_events.h"
 
 namespace galilean::test {
 namespace {
-
-// Seconds from JD 0 of a date (proleptic Gregorian, as the machine formats
-// and every date from 1582 on write it) and a time of day.
-double secondsOf(const std::string& date, const std::string& clock) {
-  return gregorianJulianDay(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2))) *
-             86400 +
-         std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
-}
-
-// An ISO 8601 time with Z or an offset, as seconds of UT from JD 0, and its offset.
-struct IsoTime {
-  double ut = 0;
-  int offset = 0;
-};
-IsoTime isoTime(const std::string& iso) {
-  IsoTime time;
-  const double shown = secondsOf(iso.substr(0, 10), iso.substr(11, 8));
-  if (iso[19] != 'Z') {
-    time.offset = (iso[19] == '-' ? -1 : 1) * (std::stoi(iso.substr(20, 2)) * 3600 + std::stoi(iso.substr(23, 2)) * 60);
-  }
-  time.ut = shown - time.offset;
-  return time;
-}
-
-// The rows of a CSV table, split at their commas, the header left out.
-std::vector<std::vector<std::string>> csvRows(const std::string& csv) {
-  std::vector<std::vector<std::string>> rows;
-  const std::vector<std::string> all = lines(csv);
-  for (std::size_t i = 1; i < all.size(); ++i) {
-    std::vector<std::string> fields;
-    std::size_t at = 0;
-    for (std::size_t comma; (comma = all[i].find(',', at)) != std::string::npos; at = comma + 1)
-      fields.push_back(all[i].substr(at, comma - at));
-    fields.push_back(all[i].substr(at));
-    rows.push_back(fields);
-  }
-  return rows;
-}
-
-// iCalendar's content lines unfolded (a fold is CR LF and a blank).
-std::string unfolded(std::string ics) {
-  for (std::size_t at; (at = ics.find("\r\n ")) != std::string::npos;) ics.erase(at, 3);
-  return ics;
-}
 
 const std::string kWeek = "--from 12,20,2026 --days 7 --site 52,4.9";
 
@@ -110,6 +68,65 @@ TEST_F(EventsTool, ObservableAltitudeAndTwilight) {
   EXPECT_NE(strictText.out.find("not observable: twilight"), std::string::npos);
   EXPECT_NE(strictText.out.find("observable with Jupiter above 30 degrees and the Sun 18 degrees down\n"),
             std::string::npos);
+}
+
+// The depth of twilight, from the Sun's altitude at each event: observable
+// exactly when the Sun is at least --twilight degrees down (and Jupiter up,
+// and the moon seen), "twilight" below 6 degrees down and "daylight" above,
+// for every row of two months at 52 degrees north, in both theories, and
+// for the mutual events' dimmed moons. Each depth has rows within a degree
+// of its limit and of the 6 degrees, on both sides, so a limit moved by a
+// degree shows.
+TEST(EventsTwilight, ObservableExactlyWhenTheSunIsAsFarDownAsAsked) {
+  constexpr double kDegree = constants::kDegToRad;
+  for (const events::TableTheory theory : {events::TableTheory::Modern, events::TableTheory::Design}) {
+    for (const double twilight : {0.0, 6.0, 9.5, 12.0, 18.0}) {
+      events::EventsOptions options;
+      options.fromNow = false;
+      options.fromCenturies = (2461396.5 - constants::kJ2000) / constants::kDaysPerCentury;  // 2026 December 22
+      options.days = 60;
+      options.haveSite = true;
+      options.latitudeDegrees = 52;
+      options.longitudeDegrees = 4.9;
+      options.twilightDegrees = twilight;
+      options.theory = theory;
+      RedSpot spot;
+      spot.longitude = 88 * kDegree;
+      const auto found = events::findTableEvents(options, spot, options.fromCenturies);
+      ASSERT_TRUE(found.value) << found.problem;
+      const events::TableSpan& span = found.value->span;
+      const double limit = -twilight * kDegree;
+      const double civil = -6 * kDegree;
+      int nearLimit[2] = {0, 0};  // within a degree above and below it
+      int nearCivil[2] = {0, 0};
+      auto check = [&](const SiteSky& sky, bool seenFromEarth, bool observable, const std::string& reason,
+                       const std::string& label) {
+        const double sun = sky.sunAltitude;
+        EXPECT_EQ(observable, seenFromEarth && sky.jupiterAltitude > 0 && sun <= limit) << label;
+        if (seenFromEarth && sky.jupiterAltitude > 0) {
+          EXPECT_EQ(reason, sun <= limit ? "" : sun <= civil ? "twilight" : "daylight") << label;
+        }
+        if (std::fabs(sun - limit) < kDegree) ++nearLimit[sun <= limit ? 1 : 0];
+        if (std::fabs(sun - civil) < kDegree && sky.jupiterAltitude > 0) ++nearCivil[sun <= civil ? 1 : 0];
+      };
+      for (const AlmanacEvent& event : found.value->almanac.events) {
+        check(event.sky, event.visibility == Visibility::Seen, event.observable, events::hiddenReason(event, span),
+              events::eventPhrase(event) + " at " + std::to_string(event.sky.sunAltitude / kDegree));
+      }
+      for (const events::MutualRow& row : found.value->mutual) {
+        check(row.sky, row.event.visibility == Visibility::Seen, row.observable, events::mutualHiddenReason(row, span),
+              events::mutualPhrase(row.event));
+      }
+      const std::string label = std::string(theory == events::TableTheory::Modern ? "modern" : "design") +
+                                ", twilight " + std::to_string(twilight);
+      EXPECT_GT(nearLimit[0], 0) << label;
+      EXPECT_GT(nearLimit[1], 0) << label;
+      if (twilight > 6) {
+        EXPECT_GT(nearCivil[0], 0) << label;
+        EXPECT_GT(nearCivil[1], 0) << label;
+      }
+    }
+  }
 }
 
 // --local: each time is the UT instant shifted by the zone's offset then,

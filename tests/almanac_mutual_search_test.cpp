@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "almanac/mutual_event_search.h"
@@ -184,6 +185,77 @@ TEST(MutualSearch, EventInProgressAtTheStartIsListedWhole) {
   EXPECT_NEAR(first.ends, e->ends, 0.02 * kSecond);
   // A span of one instant lists what is in progress then.
   EXPECT_EQ(findMutualEvents(cache, start, start).size(), 1u);
+}
+
+// Slow passages whose distance has two minima, each case searched from
+// spans that begin at several instants around it: one event with its
+// deepest maximum, its first and last contacts, the same to the last bit
+// from every span (the rows the issue reports, and astronomy-engine's
+// contacts for the first, reference_events.txt).
+// An instant written as stamp writes it.
+double instant(const char* text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
+  return utcDays(year, month, day, hour, minute, second);
+}
+
+struct SlowPassage {
+  const char* label;
+  int first, second;
+  MutualKind kind;
+  std::vector<double> starts;  // spans of 2 days from these instants
+  const char *begins, *maximum, *ends, *penumbraBegins, *penumbraEnds;
+  MutualShape shape;
+};
+
+TEST(MutualSearch, SlowPassageIsOneEventWithItsDeepestMaximumWhateverTheSpan) {
+  const std::vector<SlowPassage> cases = {
+      {"Io eclipses Ganymede 2027-03-02, leaving the umbra for six minutes", 0, 2, MutualKind::eclipse,
+       {utcDays(2027, 3, 2, 16, 30), utcDays(2027, 3, 2, 16, 0), utcDays(2027, 3, 2, 17, 40),
+        utcDays(2027, 3, 1, 17, 7)},
+       "2027-03-02 16:26:41", "2027-03-02 16:46:46", "2027-03-02 18:17:36", "2027-03-02 16:11:43",
+       "2027-03-02 18:40:01", MutualShape::Partial},
+      {"Europa occults Io 2014-12-12, the deeper minimum two hours after the first", 1, 0, MutualKind::occultation,
+       {utcDays(2014, 12, 11, 21, 6), utcDays(2014, 12, 11, 20, 0), utcDays(2014, 12, 12, 23, 30),
+        utcDays(2014, 12, 13, 1, 0)},
+       "2014-12-12 23:12:32", "2014-12-13 01:51:56", "2014-12-13 02:20:02", "2014-12-12 23:12:32",
+       "2014-12-13 02:20:02", MutualShape::Partial},
+      {"Ganymede eclipses Io 2015-05-21, a second minimum in the penumbra only", 2, 0, MutualKind::eclipse,
+       {utcDays(2015, 5, 20, 0, 24), utcDays(2015, 5, 20, 0, 0), utcDays(2015, 5, 20, 0, 48),
+        utcDays(2015, 5, 21, 7, 0)},
+       "2015-05-21 06:31:41", "2015-05-21 06:50:11", "2015-05-21 07:21:24", "2015-05-21 06:16:00",
+       "2015-05-21 08:42:39", MutualShape::Partial},
+  };
+  modern::SlowPartsCache cache;
+  for (const SlowPassage& c : cases) {
+    std::vector<MutualEvent> seen;
+    for (const double start : c.starts) {
+      const std::vector<MutualEvent> events = findMutualEvents(cache, start, start + 2.0);
+      int matching = 0;
+      for (const MutualEvent& e : events) {
+        if (e.first != c.first || e.second != c.second || e.kind != c.kind) continue;
+        if (!(std::fabs(e.maximum - instant(c.maximum)) < 0.25)) continue;
+        ++matching;
+        seen.push_back(e);
+      }
+      ASSERT_EQ(matching, 1) << c.label << " from " << stamp(start);
+      const MutualEvent& e = seen.back();
+      EXPECT_EQ(stamp(e.begins), c.begins) << c.label << " from " << stamp(start);
+      EXPECT_EQ(stamp(e.maximum), c.maximum) << c.label << " from " << stamp(start);
+      EXPECT_EQ(stamp(e.ends), c.ends) << c.label << " from " << stamp(start);
+      EXPECT_EQ(stamp(e.penumbraBegins), c.penumbraBegins) << c.label << " from " << stamp(start);
+      EXPECT_EQ(stamp(e.penumbraEnds), c.penumbraEnds) << c.label << " from " << stamp(start);
+      EXPECT_EQ(e.shape, c.shape) << c.label << " from " << stamp(start);
+      expectContactsAndMaximum(cache, e);
+    }
+    for (const MutualEvent& e : seen) {
+      EXPECT_EQ(e.begins, seen.front().begins) << c.label;
+      EXPECT_EQ(e.maximum, seen.front().maximum) << c.label;
+      EXPECT_EQ(e.ends, seen.front().ends) << c.label;
+      EXPECT_EQ(e.drop, seen.front().drop) << c.label;
+      EXPECT_EQ(e.leastDistanceKm, seen.front().leastDistanceKm) << c.label;
+    }
+  }
 }
 
 TEST(MutualSearch, SpansItCannotSearchGiveNothing) {

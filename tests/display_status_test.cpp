@@ -27,7 +27,7 @@ struct StatusRows {
 // Each moon's magnitude as the program's own theory gives it: the table's
 // magnitude at unit distances plus the distance term.
 void setDistanceMagnitude(FrameSky& sky, double distanceMagnitude) {
-  for (int m = 0; m < 4; ++m) sky.moons[m].magnitude = tables::kMoonMagnitudes[m] + distanceMagnitude;
+  for (int m = 0; m < 4; ++m) sky.moons[m].magnitude = kMoonFacts[m].unitMagnitude + distanceMagnitude;
 }
 
 StatusRows statusRows() {

@@ -48,13 +48,30 @@ TEST(BadInput, NormalizeAngleOfNonFiniteIsNaN) {
   EXPECT_LT(huge, constants::kTwoPi);
 }
 
+// toPolar of a pair with a NaN or an infinity gives an angle in range or NaN,
+// and fromPolar of it gives back each component that was finite or infinite,
+// or NaN: never a finite value that was not there. A small finite pair comes
+// back as it went; one so small that its squares underflow (1e-200) is the
+// zero vector, as r = sqrt(x x + y y) is 0 for it: angle 0, radius 0.
 TEST(BadInput, ToPolarOfNonFinitePairs) {
-  const double pairs[][2] = {{kNaN, 1}, {1, kNaN}, {kInf, 1}, {-kInf, kInf}, {0, kInf}, {1e-200, 1e-200}};
+  const Polar tiny = toPolar(1e-200, 1e-200);
+  EXPECT_EQ(tiny.angle, 0);
+  EXPECT_EQ(tiny.radius, 0);
+  const double pairs[][2] = {{kNaN, 1}, {1, kNaN}, {kInf, 1}, {-kInf, kInf}, {0, kInf}, {1e-150, -1e-150}};
   for (const auto& p : pairs) {
+    SCOPED_TRACE(::testing::Message() << p[0] << ", " << p[1]);
     const Polar polar = toPolar(p[0], p[1]);
-    EXPECT_TRUE(std::isnan(polar.angle) || (polar.angle >= 0 && polar.angle < constants::kTwoPi))
-        << p[0] << ", " << p[1] << " -> " << polar.angle;
-    fromPolar(polar);
+    EXPECT_TRUE(std::isnan(polar.angle) || (polar.angle >= 0 && polar.angle < constants::kTwoPi)) << polar.angle;
+    const PlaneVector back = fromPolar(polar);
+    if (std::isfinite(p[0]) && std::isfinite(p[1])) {
+      EXPECT_NEAR(back.x / p[0], 1, 1e-8);
+      EXPECT_NEAR(back.y / p[1], 1, 1e-8);
+    } else {
+      for (const auto& [got, was] : {std::pair{back.x, p[0]}, std::pair{back.y, p[1]}})
+        EXPECT_TRUE(std::isnan(got) || std::isinf(got) || std::isnan(was) || std::isinf(was) || got == was)
+            << got << " from " << was;
+      EXPECT_FALSE(std::isfinite(back.x) && std::isfinite(back.y)) << "a finite vector out of a non-finite one";
+    }
   }
 }
 

@@ -60,7 +60,7 @@ TEST(ModernGeometry, DiscPositionAxesAndApparentPolarRadius) {
   EXPECT_NEAR(discPosition(Vec3{0, 0, kR}, Vec3{}, Vec3{0, 1e-9, 1}).polarRadiusKm, kA, 1e-3);
   // 30 degrees above the equator: sqrt(a^2 sin^2 + b^2 cos^2).
   const double b30 = std::sqrt(kA * kA * 0.25 + kB * kB * 0.75);
-  EXPECT_NEAR(discPosition(Vec3{kR * std::cos(kPi / 6), 0, kR * std::sin(kPi / 6)}, Vec3{}, kPole).polarRadiusKm, b30,
+  EXPECT_NEAR(discPosition(Vec3{kR * std::cos(kTruePi / 6), 0, kR * std::sin(kTruePi / 6)}, Vec3{}, kPole).polarRadiusKm, b30,
               1e-6);
   // The viewer on +x looks toward -x; north is +z; east (the sky's left as seen from the viewer) is -y here.
   const DiscPosition north = discPosition(kViewer, Vec3{0, 0, 1000.0}, kPole);

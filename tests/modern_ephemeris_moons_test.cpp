@@ -47,7 +47,7 @@ TEST(ModernMoons, StateFromElementsOnConstructedOrbits) {
   EXPECT_NEAR(s.velocity.y, n * a, 1e-18);
   // Circular, inclined 30 degrees about the x axis (node at longitude 0), a quarter turn on.
   const double i = 30.0 * kRadiansPerDegree;
-  s = stateFromElements({a, kPi / 2, 0.0, 0.0, std::sin(i / 2), 0.0}, mu);
+  s = stateFromElements({a, kTruePi / 2, 0.0, 0.0, std::sin(i / 2), 0.0}, mu);
   EXPECT_NEAR(s.position.y, a * std::cos(i), 1e-17);
   EXPECT_NEAR(s.position.z, a * std::sin(i), 1e-17);
   // Eccentric: the radius and the speed obey Kepler's laws (vis viva, and

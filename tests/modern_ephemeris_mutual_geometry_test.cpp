@@ -39,8 +39,8 @@ TEST(MutualGeometryTest, OccultationDistanceIsTheSeparationOnTheDisc) {
         // Jupiter's distance, across the moons' separation.
         const double tilt = std::hypot(pa.equatorKm, pa.poleKm) / jupiterKm;
         EXPECT_NEAR(g.behindKm, pb.behindKm - pa.behindKm, 1.0 + 1.5 * tilt * onDisc) << a << " " << b << " at " << t;
-        EXPECT_NEAR(g.coreRadiusKm, kMoonRadiusKm[a] * (jupiterKm + pb.behindKm) / (jupiterKm + pa.behindKm), 0.05);
-        EXPECT_EQ(g.targetRadiusKm, kMoonRadiusKm[b]);
+        EXPECT_NEAR(g.coreRadiusKm, kMoonFacts[a].radiusKm * (jupiterKm + pb.behindKm) / (jupiterKm + pa.behindKm), 0.05);
+        EXPECT_EQ(g.targetRadiusKm, kMoonFacts[b].radiusKm);
         ++checked;
       }
     }
@@ -57,7 +57,7 @@ TEST(MutualGeometryTest, ShadowConesOfTheSunsDisc) {
     EXPECT_NEAR(g.penumbraRadiusKm - g.coreRadiusKm, 2.0 * g.sunScaleKm, 1e-9);
     // The Sun's disc seen from Jupiter is 0.0009 rad: that times the moons' distance along the axis.
     EXPECT_NEAR(g.sunScaleKm / g.behindKm, kSunRadiusKm / (5.2 * kKmPerAu), 6e-5);
-    EXPECT_NEAR(g.coreRadiusKm + g.sunScaleKm, kMoonRadiusKm[2] * (1.0 + g.behindKm / (5.2 * kKmPerAu)), 30.0);
+    EXPECT_NEAR(g.coreRadiusKm + g.sunScaleKm, kMoonFacts[2].radiusKm * (1.0 + g.behindKm / (5.2 * kKmPerAu)), 30.0);
   }
 }
 

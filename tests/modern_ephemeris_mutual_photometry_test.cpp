@@ -19,18 +19,18 @@ using figures::expectFigures;
 TEST(MutualPhotometry, OverlapOfTwoDiscs) {
   const double r = 2.0;
   // Two equal discs a radius apart share r^2 (2 pi / 3 - sqrt(3) / 2).
-  const double lens = r * r * (2.0 * kPi / 3.0 - std::sqrt(3.0) / 2.0);
+  const double lens = r * r * (2.0 * kTruePi / 3.0 - std::sqrt(3.0) / 2.0);
   expectFigures({
       {"apart", discOverlapArea(1.0, 2.0, 3.5), 0.0, 0.0},
       {"touching outside", discOverlapArea(1.0, 2.0, 3.0), 0.0, 0.0},
-      {"touching inside: the smaller disc", discOverlapArea(1.0, 2.0, 1.0), kPi, 0.0},
-      {"concentric", discOverlapArea(3.0, 2.0, 0.0), 4.0 * kPi, 0.0},
+      {"touching inside: the smaller disc", discOverlapArea(1.0, 2.0, 1.0), kTruePi, 0.0},
+      {"concentric", discOverlapArea(3.0, 2.0, 0.0), 4.0 * kTruePi, 0.0},
       {"equal discs a radius apart", discOverlapArea(r, r, r), lens, 1e-12},
       {"the same, either way round", discOverlapArea(1.5, 2.5, 2.0), discOverlapArea(2.5, 1.5, 2.0), 1e-12},
       {"no disc", discOverlapArea(0.0, 2.0, 0.0), 0.0, 0.0},
   });
   // Continuous through the inner and outer touching points.
-  EXPECT_NEAR(discOverlapArea(1.0, 2.0, 1.0 + 1e-9), kPi, 1e-6);
+  EXPECT_NEAR(discOverlapArea(1.0, 2.0, 1.0 + 1e-9), kTruePi, 1e-6);
   EXPECT_NEAR(discOverlapArea(1.0, 2.0, 3.0 - 1e-9), 0.0, 1e-6);
 }
 

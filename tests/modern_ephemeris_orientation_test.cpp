@@ -69,7 +69,7 @@ TEST(ModernOrientation, CentralMeridianTurns870DegreesADay) {
   const double a = centralMeridianII(cache, 9000.0);
   const double b = centralMeridianII(cache, 9001.0);
   // 870.27 degrees less the change of the line of sight (under 0.2 degrees a day).
-  EXPECT_NEAR(std::remainder(b - a - 870.27 * kDeg, kTwoPi) / kDeg, 0.0, 0.2);
+  EXPECT_NEAR(std::remainder(b - a - 870.27 * kDeg, kFullTurn) / kDeg, 0.0, 0.2);
 }
 
 // The Sun on the mean equator of date against Meeus's Example 25.a (1992

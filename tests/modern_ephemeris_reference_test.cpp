@@ -126,7 +126,7 @@ TEST(ModernReference, MoonsOnTheDiscAgree) {
       worstKm = std::max({worstKm, std::fabs(d.equatorKm - i.moons[m].east), std::fabs(d.poleKm - i.moons[m].north)});
       for (int k = 0; k < 4; ++k)
         worstAngle = std::max(worstAngle, std::fabs(std::remainder(
-                                              conjunctionAngle(cache, m, Phenomenon(k), i.utcDays) - i.moons[m].angle[k], kTwoPi)));
+                                              conjunctionAngle(cache, m, Phenomenon(k), i.utcDays) - i.moons[m].angle[k], kFullTurn)));
     }
     std::printf("%-8s worst disc offset %.2f km, worst conjunction angle %.2e rad\n", kMoonNames[m], worstKm, worstAngle);
     // The edge tolerance at the slowest crossing of the limb Jupiter's moons make near their

@@ -1,5 +1,6 @@
 // Time scales: TT - UTC from the leap-second table, Delta T from Espenak and
-// Meeus before and after it, and the joins between them.
+// Meeus before and after it, and the joins between them; Delta T's
+// uncertainty and the years the modern times are good to a minute in.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,50 @@ TEST(ModernTimeScales, EspenakMeeusPiecesMeet) {
   // 0.09 s elsewhere): a wrong coefficient would open a far wider gap.
   const double joins[] = {1600.0, 1700.0, 1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1986.0, 2005.0, 2050.0, 2150.0};
   for (double y : joins) EXPECT_NEAR(deltaTEspenakMeeus(y - 1e-9), deltaTEspenakMeeus(y), 0.26) << y;
+}
+
+// Delta T's uncertainty against the figures it rests on (Morrison and
+// Stephenson 2004, Stephenson and Houlden 1986, as Espenak and Meeus quote
+// them; the forecast's growth from 2025 after it), and the years the modern
+// times are good to a minute in, to the day.
+TEST(ModernTimeScales, DeltaTUncertaintyAndTheYearsGoodToAMinute) {
+  const struct {
+    int year;
+    double seconds, tolerance;
+    const char* source;
+  } cases[] = {
+      {500, 139, 1, "Morrison and Stephenson's table"},
+      {1000, 54, 1, "Morrison and Stephenson's table"},
+      {1200, 31, 1, "Morrison and Stephenson's table"},
+      {1300, 20, 0, "the decade fluctuations, 1300-1600"},
+      {1500, 20, 0, "the decade fluctuations, 1300-1600"},
+      {1700, 5, 0.01, "Stephenson and Houlden"},
+      {1800, 1, 0.01, "Stephenson and Houlden"},
+      {1900, 0.1, 0.001, "Stephenson and Houlden"},
+      {1990, 0, 0, "UTC, TT - UTC exact"},
+      {2050, 18.5, 0.1, "the forecast's growth from 2025"},
+      {2070, 60.5, 0.1, "the forecast's growth from 2025"},
+      {2100, 128.3, 0.1, "the forecast's growth from 2025"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(deltaTUncertaintySeconds(utcDays(c.year, 1, 1)), c.seconds, c.tolerance) << c.year << ", " << c.source;
+  // Year 1: Morrison and Stephenson's parabola, 0.8 u^2 s.
+  EXPECT_NEAR(deltaTUncertaintySeconds(utcDays(1, 1, 1)), 0.8 * 18.19 * 18.19, 0.01);
+  // In 9998 the forecast adds 59 hours to TT - UTC, and is as uncertain.
+  const double late = utcDays(9998, 1, 1);
+  EXPECT_NEAR(deltaTUncertaintySeconds(late) / 3600, 59.4, 0.05);
+  EXPECT_NEAR(deltaTUncertaintySeconds(late), ttMinusUtcSeconds(late) - 69.184, 10.0);
+  // No jump where one rule hands over to the next.
+  for (const int year : {1200, 1300, 1600, 1700, 1800, 1900})
+    EXPECT_NEAR(deltaTUncertaintySeconds(utcDays(year, 1, 1) - 1e-6), deltaTUncertaintySeconds(utcDays(year, 1, 1)),
+                1e-3)
+        << year;
+  EXPECT_TRUE(timesExtrapolated(utcDays(1799, 12, 31, 23.9)));
+  EXPECT_FALSE(timesExtrapolated(utcDays(1800, 1, 1)));
+  EXPECT_FALSE(timesExtrapolated(utcDays(2069, 12, 31, 23.9)));
+  EXPECT_TRUE(timesExtrapolated(utcDays(2070, 1, 1, 0.1)));
+  EXPECT_TRUE(std::isnan(deltaTUncertaintySeconds(std::nan(""))));
+  EXPECT_TRUE(timesExtrapolated(std::nan("")));
 }
 
 TEST(ModernTimeScales, BadInstantsGiveNaNNotACrash) {

@@ -38,17 +38,27 @@ TEST(BadInput, SatellitesOfRunawayInstants) {
   }
 }
 
-// Huge day counts straight into the theory, and a satellite number outside
-// the table, which computes nothing.
+// Huge day counts straight into the theory: the offsets are numbers or NaN,
+// each state 0 or 1, and a moon whose day count is not a number stands
+// nowhere, so it is in no phenomenon. A satellite number outside the table
+// computes nothing.
 TEST(BadInput, SatelliteTheoryOfExtremeDays) {
   const SatelliteFrames frames = satelliteFrames({});
   for (double days : {3.6525e10, -3.6525e10, 1e300, kNaN, kInf}) {
     const SatelliteArguments a = computeArguments(days, {});
     for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(::testing::Message() << "days " << days << " moon " << i);
       const SatellitePosition p = computeSatellite(a, i, frames, false);
-      phenomenonStates(p.seen, p.sun);
-      EXPECT_FALSE(std::isinf(p.seen.moonX)) << days;
-      EXPECT_FALSE(std::isinf(p.shadowY)) << days;
+      EXPECT_FALSE(std::isinf(p.seen.moonX));
+      EXPECT_FALSE(std::isinf(p.shadowY));
+      const auto states = phenomenonStates(p.seen, p.sun);
+      for (const std::int16_t state : states) EXPECT_TRUE(state == 0 || state == 1) << state;
+      if (!std::isfinite(days)) {
+        EXPECT_TRUE(std::isnan(p.seen.moonX));
+        EXPECT_EQ(states, (std::array<std::int16_t, 4>{0, 0, 0, 0}));
+      } else {
+        EXPECT_EQ(states[kOcculted] + states[kInTransit] <= 1 && states[kEclipsed] + states[kShadowOnDisc] <= 1, true);
+      }
     }
   }
   const SatelliteArguments a = computeArguments(1234.5, {});

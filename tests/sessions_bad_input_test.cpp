@@ -119,7 +119,7 @@ TEST(SessionsBadInput, HelpDescribesTheCommandLineAndEveryScriptLine) {
   const RunResult run = runHeadless("help", "--help");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  for (const char* text : {"galilean-headless [--dir DIR]", "--theory design|modern", "--mirror", "SCRIPT", "  key K", "  type TEXT", "  frames N",
+  for (const char* text : {"galilean-headless [--dir DIR | --user]", "  --user", "--theory design|modern", "--mirror", "SCRIPT", "  key K", "  type TEXT", "  frames N",
                            "  png FILE", "  text FILE", "  state FILE", "<ESC>", "<F1>..<F12>", "<PGDN>", "<DEL>",
                            "comment", "--now M,D,YYYY,HH.MMSS", "Exit status", "  2  ", "standard input"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << "missing " << text;

@@ -156,7 +156,7 @@ TEST(SessionsReplay, CalendarEntryToTheFirstFrame) {
 // 6:07:28), the rows with the modern magnitudes, the dump with its theory;
 // the same session in the program's own theory shows its own sky.
 TEST(SessionsReplay, TheModernSkyOnRequest) {
-  const RunResult run = runSession("modern", "--theory modern");
+  const RunResult run = runSession("modern");  // its "# options: --theory modern"
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   expectRows(run.folder / "modern.rows", "modern");
@@ -179,7 +179,8 @@ TEST(SessionsReplay, TheModernSkyOnRequest) {
 
   // The program's own theory puts the same shadows 15 and 18 pixels further
   // west (its Sun frame is not a rotation), and its dump names no theory.
-  const RunResult design = runSession("modern");
+  const std::string designTheory = "--theory design";
+  const RunResult design = runSession("modern", &designTheory);
   ASSERT_EQ(design.status, 0) << design.err;
   const std::string designJson = fileText(design.folder / "modern.json");
   EXPECT_EQ(designJson.rfind("{\"kPi\":", 0), 0u);

@@ -82,11 +82,23 @@ inline RunResult runHeadless(const std::string& name, const std::string& argumen
   return run;
 }
 
-// Runs tests/sessions/NAME.script with the sessions' own configuration, and
-// the options given (already quoted as needed).
-inline RunResult runSession(const std::string& name, const std::string& options = "") {
-  return runHeadless(name, options + " --dir " + quoted(kConfig.string()) + " " +
-                               quoted((kSessions / (name + ".script")).string()));
+// The options a session script names on its "# options:" line (none
+// without one), which scripts/remake-goldens.sh reads too.
+inline std::string scriptOptions(const fs::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  const std::string key = "# options:";
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return line.substr(key.size());
+  return "";
+}
+
+// Runs tests/sessions/NAME.script with the sessions' own configuration and
+// the options its "# options:" line names, or those given instead.
+inline RunResult runSession(const std::string& name, const std::string* options = nullptr) {
+  const fs::path script = kSessions / (name + ".script");
+  return runHeadless(name, (options ? *options : scriptOptions(script)) + " --dir " + quoted(kConfig.string()) + " " +
+                               quoted(script.string()));
 }
 
 inline galilean::headless::ColourPicture readPicture(const fs::path& path) {

@@ -16,12 +16,13 @@
 #include "almanac/modern_theory.h"
 #include "almanac/mutual_event_search.h"
 #include "modern_ephemeris/constants.h"
+#include "sky/design_sky.h"
 #include "sky/modern_sky.h"
 
 namespace galilean {
 namespace {
 
-constexpr double kKmPerDiscUnit = modern::kKmPerAu * modern::kPi / 648000.0;
+constexpr double kKmPerDiscUnit = modern::kKmPerAu * modern::kTruePi / 648000.0;
 constexpr double kSecond = 1 / constants::kSecondsPerCentury;  // in centuries
 constexpr double kDay = 1 / constants::kDaysPerCentury;
 const char* const kNames[4] = {"Io", "Europa", "Ganymede", "Callisto"};
@@ -104,6 +105,39 @@ TEST(ModernSky, MoonsAndShadowsAgreeWithAstronomyEngine) {
   EXPECT_GT(statesCompared, 14000);
 }
 
+// The program's own theory against the same reference, for the accuracy
+// page: a fresh full redraw at each instant. Its moons lie in Jupiter's
+// equator and its time is UT taken as uniform, which leaves them within a few
+// arc seconds; its frame for the Sun is not a rotation, which puts its
+// shadows tens of arc seconds off and on the wrong side of the equator. Kept
+// on purpose for the designed program; the modern theory is the sky.
+TEST(ModernSky, TheDesignTheoryAgainstTheSameReference) {
+  const std::vector<ReferenceInstant> instants = readReference();
+  ASSERT_EQ(instants.size(), 930u);
+  double worstMoon[4] = {}, worstShadow[4] = {};
+  for (const ReferenceInstant& i : instants) {
+    DesignSkyWork work;
+    FrameSky sky;
+    const double t = centuriesOfUtcDays(i.utcDays);
+    designEphemeris(work, sky, t);
+    designSatellites(work, sky, t, false, true);
+    for (int m = 0; m < 4; ++m) {
+      const MoonSky& moon = sky.moons[m];
+      const ReferenceMoon& r = i.moons[m];
+      worstMoon[m] = std::max(worstMoon[m], std::hypot(moon.seen.x + r.east / kKmPerDiscUnit,
+                                                       moon.seen.y - r.north / kKmPerDiscUnit) / i.distanceAu);
+      if (r.quantity[3] < -1e-3 && moon.states[kShadowOnDisc])
+        worstShadow[m] = std::max(worstShadow[m], std::hypot(moon.shadowX + r.shadowEast / kKmPerDiscUnit,
+                                                             moon.shadowY - r.shadowNorth / kKmPerDiscUnit) /
+                                                      i.distanceAu);
+    }
+  }
+  for (int m = 0; m < 4; ++m) {
+    std::printf("design %-8s worst offset %.2f\", worst shadow %.2f\"\n", kNames[m], worstMoon[m], worstShadow[m]);
+    EXPECT_LT(worstMoon[m], 4.0) << kNames[m];
+  }
+}
+
 // At every edge of the almanac's modern table of 2027 the picture's state
 // changes: off two seconds before a beginning and on two seconds after it,
 // the reverse at an end. Edges of one moon and kind closer than four seconds
@@ -149,7 +183,7 @@ TEST(ModernSky, GrsDeltaIsZeroAtTheTablesTransits) {
   ASSERT_EQ(transits.size(), 24u);  // ten days of 9 h 55 min
   ModernSkyWork work;
   for (const double t : transits) {
-    const double delta = std::remainder(modernSky(work, t, false).meridianII - spot.longitude, modern::kTwoPi);
+    const double delta = std::remainder(modernSky(work, t, false).meridianII - spot.longitude, modern::kFullTurn);
     const double seconds = delta / modern::kRadiansPerDegree / (870.27 / 86400.0);
     EXPECT_LT(std::fabs(seconds), 1.0) << t;
   }

@@ -10,10 +10,9 @@ galilean_test(window_picture_labels_test SOURCES window_picture_labels_test.cpp 
 # SDL's OpenGL renderer with its texture. The live test follows the clock
 # from --at (the pictures of its instants, a change on time, keys answered
 # while the picture holds still); the labels test reads --labels' letters off
-# the screenshot. The modes that read the window's
-# measurement log run galilean-window-log, built with -DGALILEAN_WINDOW_LOG=ON
-# (scripts/test.sh builds it). Skipped (77) without Xvfb or xdotool, except
-# under CI=true.
+# the screenshot. The modes that read the window's measurement log run
+# galilean-window-log, built with -DGALILEAN_WINDOW_LOG=ON (scripts/test.sh
+# builds it). Skipped (77) without Xvfb or xdotool, except under CI=true.
 if(TARGET galilean AND TARGET galilean-headless)
   set(window_test ${CMAKE_CURRENT_SOURCE_DIR}/window/real_window_test.sh)
   # Reads the letters of the labels off a screenshot (the labels mode).
@@ -39,6 +38,7 @@ if(TARGET galilean AND TARGET galilean-headless)
   endforeach()
   if(TARGET galilean-window-log)
     window_add_test(window_missing-files missing-files)
+    window_add_test(window_compose-file compose-file)
     window_add_test(window_session session)
     window_add_test(window_session_surface session GALILEAN_WINDOW_PRESENTER=surface)
     window_add_test(window_session_renderer session SDL_RENDER_DRIVER=opengl)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/picture_labels.h"
+#include "state/bodies.h"
 #include "state/constants.h"
 
 namespace galilean {
@@ -98,7 +99,7 @@ TEST(PictureLabels, EachShownMoonNamedBesideItsDot) {
     const PictureLabels labels = pictureLabels(marksWith(c.dots), kTwice);
     int shown = 0;
     for (std::size_t m = 0; m < c.want.size(); ++m) {
-      const std::uint8_t colour = static_cast<std::uint8_t>(tables::kMoonColours[m]);
+      const std::uint8_t colour = static_cast<std::uint8_t>(kMoonFacts[m].colour);
       const LabelPlace* place = find(labels, initials[m], colour);
       if (c.want[m].first < 0) {
         EXPECT_EQ(place, nullptr) << initials[m];
@@ -132,7 +133,7 @@ TEST(PictureLabels, GlyphPixelsAtEachScale) {
     SCOPED_TRACE(std::to_string(c.area.width) + "x" + std::to_string(c.area.height));
     const PictureLabels labels = pictureLabels(marksWith({{300, 240}}), c.area);
     EXPECT_EQ(labels.block, c.block);
-    const LabelPlace* io = find(labels, 'I', static_cast<std::uint8_t>(tables::kMoonColours[0]));
+    const LabelPlace* io = find(labels, 'I', static_cast<std::uint8_t>(kMoonFacts[0].colour));
     ASSERT_NE(io, nullptr);
     EXPECT_EQ(io->x, c.ioX);
     EXPECT_EQ(io->y, c.ioY);

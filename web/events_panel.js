@@ -26,10 +26,11 @@ function localForms() {
 const clockText = (date) => localForms().clock.format(date);
 const dayText = (date) => localForms().day.format(date);
 
-const two = (n) => String(n).padStart(2, '0');
-// galilean-events' --from: M,D,YYYY,HH.MM in UTC.
-const fromText = (date) => `${date.getUTCMonth() + 1},${date.getUTCDate()},${date.getUTCFullYear()},` +
-  `${two(date.getUTCHours())}.${two(date.getUTCMinutes())}`;
+// galilean-events' --from in ISO 8601, YYYY-MM-DDTHH:MM:SSZ: the browser's
+// dates are proleptic Gregorian for every year, as that form is (the
+// month-first form is Julian before 1582 October 15), and the seconds keep
+// a local noon of local mean time (Amsterdam's was 11:40:28 UTC).
+const fromText = (date) => date.toISOString().slice(0, 19) + 'Z';
 
 export function readSite() {
   const text = readItem(SITE_ITEM);
@@ -56,6 +57,7 @@ export function createEventsPanel(dialog, actions) {
   const dateField = part('events-date');
   let site = readSite();
   let from = null;  // null: from now; else the chosen date's local noon
+  let until = null;  // and the next day's local noon: 23 or 25 hours on when the clock changes
   let request = 0;
 
   function showSite() {
@@ -118,13 +120,14 @@ export function createEventsPanel(dialog, actions) {
   async function refresh(newSite = site) {
     const mine = ++request;
     const start = from ?? new Date(Math.floor(actions.now().getTime() / 60000) * 60000);
-    const options = [['--format', 'csv'], ['--from', fromText(start)], ['--days', '1']];
+    const days = from === null ? 1 : (until.getTime() - from.getTime()) / DAY_MS;
+    const options = [['--format', 'csv'], ['--from', fromText(start)], ['--days', String(days)]];
     if (newSite !== null) options.push(['--site', `${newSite.latitude},${newSite.longitude}`]);
     status.textContent = 'Computing the events.';
     const answer = await listEvents(options, await actions.grsText());
     if (mine !== request) return;
     list.dataset.answers = String(Number(list.dataset.answers ?? 0) + 1);  // answers so far, for the tests
-    if (answer.problem !== undefined) {
+    if (answer.problem !== undefined && (answer.about === 'site' || newSite === site)) {
       status.textContent = `No list: ${answer.problem}.`;
       if (newSite !== site) {
         siteMessage.textContent = `The site was not taken: ${answer.problem}.`;
@@ -132,10 +135,15 @@ export function createEventsPanel(dialog, actions) {
       }
       return;
     }
+    // A site refused for something else (GRS.TXT, the module) is taken all the same.
     if (newSite !== site) {
       site = newSite;
       writeItems([[SITE_ITEM, site === null ? null : `${site.latitude},${site.longitude}`]]);
       showSite();
+    }
+    if (answer.problem !== undefined) {
+      status.textContent = `No list: ${answer.problem}.`;
+      return;
     }
     show(answer.rows, start);
   }
@@ -159,7 +167,11 @@ export function createEventsPanel(dialog, actions) {
     navigator.geolocation.getCurrentPosition(
       (position) => refresh({ latitude: position.coords.latitude.toFixed(2),
         longitude: position.coords.longitude.toFixed(2) }),
-      (error) => { siteMessage.textContent = `No location from the browser (${error.message || 'refused'}): type the site.`; },
+      (error) => {
+        // By the error's code: its message, where there is one, is the browser's own wording.
+        const why = { 1: 'refused', 2: 'position unavailable', 3: 'no answer in time' }[error.code] ?? 'no position';
+        siteMessage.textContent = `No location from the browser (${why}): type the site.`;
+      },
       { maximumAge: DAY_MS, timeout: 30000 });
   });
   part('events-now').addEventListener('click', () => {
@@ -170,9 +182,14 @@ export function createEventsPanel(dialog, actions) {
   dateField.addEventListener('change', () => {
     const match = /^(\d{4,})-(\d\d)-(\d\d)$/.exec(dateField.value);
     if (match === null) return;
-    const noon = new Date(2000, 0, 1, 12);
-    noon.setFullYear(Number(match[1]), Number(match[2]) - 1, Number(match[3]));
-    from = noon;
+    // Noon to noon of the local clock (setFullYear: the years before 100 as they are).
+    const noon = (day) => {
+      const date = new Date(2000, 0, 1, 12);
+      date.setFullYear(Number(match[1]), Number(match[2]) - 1, Number(match[3]) + day);
+      return date;
+    };
+    from = noon(0);
+    until = noon(1);
     refresh();
   });
   part('events-close').addEventListener('click', () => dialog.close());

@@ -318,10 +318,15 @@ element('restart').addEventListener('click', async () => {
 for (const button of document.querySelectorAll('#tools button:not([aria-haspopup])')) {
   button.addEventListener('click', (event) => { if (event.detail > 0) ui.canvas.focus({ preventScroll: true }); });
 }
+// The last dialog closed hands the keyboard back to the program at once. The browser gives the focus to
+// the button that opened the dialog, and the dialog's close event comes a task later: a key typed at that
+// moment (with an event's button, say) went to that button. Changes of the open attribute are observed
+// before any further input.
+const dialogsChanged = new MutationObserver(() => {
+  if (document.querySelector('dialog[open]') === null) ui.canvas.focus({ preventScroll: true });
+});
 for (const dialog of document.querySelectorAll('dialog')) {
-  dialog.addEventListener('close', () => {
-    if (document.querySelector('dialog[open]') === null) ui.canvas.focus({ preventScroll: true });
-  });
+  dialogsChanged.observe(dialog, { attributes: true, attributeFilter: ['open'] });
 }
 
 // --- start ------------------------------------------------------------------------------------

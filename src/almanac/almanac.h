@@ -15,7 +15,7 @@ namespace galilean {
 struct AlmanacRequest {
   double from = 0;  // centuries from J2000.0
   double to = 0;
-  std::array<bool, kMoons> moons{true, true, true, true};              // by toIndex(Body)
+  MoonChoice moons = everyMoon();                                       // by toIndex(Body)
   std::array<bool, kKinds> kinds{true, true, true, true, true};        // by toIndex(Kind)
   RedSpot spot;
   bool haveSite = false;

@@ -19,7 +19,7 @@ namespace almanac_steps {
 inline constexpr double kHidingReach = 1 * kDayToCenturies;
 
 // The intervals of each moon and kind, in order of time (they never overlap).
-using IntervalLists = std::array<std::array<std::vector<PhenomenonInterval>, kKinds>, kMoons>;
+using IntervalLists = std::array<std::array<std::vector<PhenomenonInterval>, kKinds>, kMoonCount>;
 
 // Whether the satellite is in a phenomenon of the list at instant t (its
 // edges excluded), by binary search on the list.
@@ -65,7 +65,7 @@ Almanac buildAlmanac(const Theory& theory, const AlmanacRequest& request) {
   all.reserve(expected);
   almanac.intervals.reserve(expected);
   almanac.events.reserve(3 * expected);
-  for (int moon = 0; moon < kMoons; ++moon) {
+  for (int moon = 0; moon < kMoonCount; ++moon) {
     if (!request.moons[moon]) continue;
     const std::vector<PhenomenonInterval> found =
         findPhenomena(theory, moonBody(moon), request.from - kHidingReach, request.to + kHidingReach);

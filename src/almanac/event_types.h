@@ -4,12 +4,16 @@
 
 #include <cstdint>
 
+#include <array>
+
+#include "state/bodies.h"
 #include "state/constants.h"
 
 namespace galilean {
 
-// The satellites in the program's numbering, then the Red Spot.
-enum class Body : std::int16_t { Io, Europa, Ganymede, Callisto, RedSpot };
+// The bodies (Body: the moons of state/bodies.h, then the Red Spot) and
+// their numbers (toIndex, moonBody) are the body table's.
+
 // The four phenomena, numbered as PhenomenonKind numbers the animation's
 // flags, then the Red Spot's transit of the central meridian.
 enum class Kind : std::int16_t { Occultation, Transit, Eclipse, ShadowTransit, CentralMeridian };
@@ -21,13 +25,22 @@ enum class Visibility : std::int16_t {
   InShadow,    // the satellite is eclipsed then
 };
 
-// The number of a body or kind: its index in per-satellite and per-kind tables.
-constexpr int toIndex(Body body) { return static_cast<int>(body); }
+// The number of a kind: its index in per-kind tables.
 constexpr int toIndex(Kind kind) { return static_cast<int>(kind); }
-constexpr Body moonBody(int moon) { return static_cast<Body>(moon); }  // moon 0 Io .. 3 Callisto
-
-inline constexpr int kMoons = 4;
 inline constexpr int kKinds = 5;
+
+// The almanac counts the phenomena as the animation counts its flags.
+static_assert(toIndex(Kind::Occultation) == kOcculted && toIndex(Kind::Transit) == kInTransit &&
+              toIndex(Kind::Eclipse) == kEclipsed && toIndex(Kind::ShadowTransit) == kShadowOnDisc &&
+              toIndex(Kind::CentralMeridian) == kPhenomenonKinds);
+
+// A choice of moons, by number: every moon of the body table.
+using MoonChoice = std::array<bool, kMoonCount>;
+constexpr MoonChoice everyMoon() {
+  MoonChoice chosen{};
+  for (bool& moon : chosen) moon = true;
+  return chosen;
+}
 
 // Spans and tolerances in Julian centuries.
 inline constexpr double kSecondToCenturies = 1 / constants::kSecondsPerCentury;

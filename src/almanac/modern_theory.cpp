@@ -37,7 +37,7 @@ ModernTheory::ModernTheory(double fromCenturies, double toCenturies, double node
 MoonSample ModernTheory::moonSample(double centuries, Body moon, Kind kind) const {
   const modern::MoonScene scene = modern::moonScene(cache_, toIndex(moon), utcDays(centuries));
   MoonSample sample;
-  sample.angle = modern::conjunctionAngle(scene, phenomenonOf(kind)) + (behind(kind) ? modern::kPi : 0.0);
+  sample.angle = modern::conjunctionAngle(scene, phenomenonOf(kind)) + (behind(kind) ? modern::kTruePi : 0.0);
   sample.quantity = modern::phenomenonQuantity(scene, phenomenonOf(kind));
   sample.radius = modern::kKmPerAu * modern::length(scene.moon.jovicentric.position);
   sample.acrossSquared = std::max(0.0, sample.quantity + 1.0);
@@ -56,7 +56,7 @@ double ModernTheory::centralMeridian(double centuries) const {
   return modern::centralMeridianII(cache_, utcDays(centuries));
 }
 
-double ModernTheory::meridianTurn() const { return modern::kTwoPi; }
+double ModernTheory::meridianTurn() const { return modern::kFullTurn; }
 
 SkyDirections ModernTheory::skyDirections(double centuries) const {
   const modern::SkyDirections sky = modern::skyDirections(cache_, utcDays(centuries));

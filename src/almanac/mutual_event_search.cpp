@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "almanac/root_finding.h"
 #include "modern_ephemeris/constants.h"
@@ -23,7 +25,13 @@ constexpr double kReachDays = 1.0;    // searched beyond each end, so that event
 constexpr double kMarginKm = 1500.0;  // on the sampled separation: the light times between the moons it leaves out
 constexpr double kWindowDays = 0.03;  // the least distance is sought this far either side of the sampled one
 constexpr double kTimeTolerance = 0.01 / modern::kSecondsPerDay;  // maximum and contacts, 0.01 s
-constexpr double kSpeedStepDays = 0.002;  // from the maximum, for the pair's speed across the line
+constexpr double kProbeTolerance = 60.0 / modern::kSecondsPerDay;  // a first look inside a candidate's passage
+// Each passage is walked on a finer grid, at whole multiples of this from
+// J2000.0 (2.9 minutes): minima of one passage further apart than this are
+// told apart, and so are two passages with a gap longer than this between.
+constexpr double kScanDays = 0.002;
+constexpr double kVertexStepDays = 1.0 / modern::kSecondsPerDay;  // the maximum's parabola: a second either side
+constexpr std::int64_t kMaxScanSteps = 1000;  // either way: two days, longer than any passage
 constexpr int kCubicPoints = 16;          // points of the cubic model looked at between two samples
 constexpr double kCubicTolerance = 1e-4;  // its least separation is found to this part of a sample (0.4 s)
 
@@ -54,9 +62,9 @@ Vec3 cubicOffset(const PairSample& a, const PairSample& b, double h, double s) {
 
 // The farthest the offset may come from the line while a contact is possible.
 double reachKm(const PairSample& p, int i, int j, MutualKind kind) {
-  double reach = modern::kMoonRadiusKm[i] + modern::kMoonRadiusKm[j] + kMarginKm;
+  double reach = kMoonFacts[i].radiusKm + kMoonFacts[j].radiusKm + kMarginKm;
   if (kind == MutualKind::eclipse)
-    reach += std::fabs(p.behindKm) * (modern::kSunRadiusKm + modern::kMoonRadiusKm[i]) / p.viewerKm;
+    reach += std::fabs(p.behindKm) * (modern::kSunRadiusKm + kMoonFacts[i].radiusKm) / p.viewerKm;
   return reach;
 }
 
@@ -102,32 +110,105 @@ void lookBetween(const PairSample& a, const PairSample& b, double t0, int i, int
   found.push_back({i, j, kind, t0 + s * kSampleDays, (s < 0.5 ? a.behindKm : b.behindKm) > 0});
 }
 
-struct Contacts {
-  double begins = 0.0;
-  double ends = 0.0;
+// One event's passage walked on the scan grid (instants k * kScanDays): the
+// geometry at each grid instant from the last one before the discs (or the
+// penumbra) first meet to the first one after they part, so that every
+// instant strictly between lies inside.
+struct Passage {
+  std::int64_t firstIndex = 0;  // outside the penumbra, as is firstIndex + size - 1
+  std::vector<MutualGeometry> grid;
+  double at(std::size_t n) const { return double(firstIndex + std::int64_t(n)) * kScanDays; }
 };
 
-// The two contacts about a maximum at tm with least distance dmin, for the
-// umbra or the front disc (penumbra false) or the penumbra.
+// The distance less the radius of a contact: negative while the discs, the
+// umbra or the penumbra overlap the second moon.
+double overlap(const MutualGeometry& g, MutualKind kind, bool penumbra) {
+  return g.distanceKm - contactRadiusKm(g, kind, penumbra);
+}
+
+// A local minimum of the centres' distance: its instant, and the geometry there.
+struct Minimum {
+  double t = 0.0;
+  MutualGeometry g;
+};
+
 template <class Geometry>
-Contacts findContacts(Geometry&& geometryAt, MutualKind kind, bool penumbra, double tm, const MutualGeometry& atMax,
-                      double speedKmPerDay) {
-  auto f = [&](double t) {
-    const MutualGeometry g = geometryAt(t);
-    return g.distanceKm - contactRadiusKm(g, kind, penumbra);
-  };
-  const double radius = contactRadiusKm(atMax, kind, penumbra);
-  const double fInside = atMax.distanceKm - radius;
-  const double half = std::sqrt(std::fmax(radius * radius - atMax.distanceKm * atMax.distanceKm, 0.0)) / speedKmPerDay;
-  Contacts c;
-  for (int side = -1; side <= 1; side += 2) {
-    double reach = 1.5 * half + 0.005;
-    for (int tries = 0; tries < 12 && f(tm + side * reach) < 0; ++tries) reach *= 2;
-    const double seed = tm + side * std::fmin(half, 0.9 * reach);
-    const double t = findCrossing(f, tm, fInside, tm + side * reach, seed, std::nan(""), kTimeTolerance, 0.0);
-    (side < 0 ? c.begins : c.ends) = t;
+Passage walkPassage(Geometry&& geometryAt, MutualKind kind, double inside) {
+  const auto start = static_cast<std::int64_t>(std::floor(inside / kScanDays));
+  std::vector<MutualGeometry> before;  // from start downwards
+  std::int64_t k = start;
+  for (;; --k) {
+    before.push_back(geometryAt(double(k) * kScanDays));
+    if (!(overlap(before.back(), kind, true) < 0) || start - k >= kMaxScanSteps) break;
   }
-  return c;
+  Passage p;
+  p.firstIndex = k;
+  p.grid.assign(before.rbegin(), before.rend());
+  for (k = start + 1;; ++k) {
+    p.grid.push_back(geometryAt(double(k) * kScanDays));
+    if (!(overlap(p.grid.back(), kind, true) < 0) || k - start >= kMaxScanSteps) break;
+  }
+  return p;
+}
+
+// Every local minimum of the distance along a passage: each one the grid
+// shows, refined between its neighbours; a passage shorter than a step of
+// the grid has one, between its two instants.
+template <class Geometry>
+std::vector<Minimum> passageMinima(Geometry&& geometryAt, const Passage& p) {
+  auto distance = [&](double t) { return geometryAt(t).distanceKm; };
+  std::vector<Minimum> minima;
+  auto refineBetween = [&](double low, double high) {
+    double least = 0.0;
+    double t = findMinimum(distance, low, high, kTimeTolerance, least);
+    // Near a slow minimum the distance changes by less over a few
+    // hundredths of a second than the rounding of the positions it comes
+    // from (millimetres): the parabola through the distances a second
+    // either side places it to a few thousandths of a second. For a fast
+    // pair, whose distance is sharper than a parabola, the step towards
+    // the vertex is shorter than the golden section's own error.
+    const double before = distance(t - kVertexStepDays);
+    const double after = distance(t + kVertexStepDays);
+    const double bend = before - 2.0 * least + after;
+    if (bend > 0) {
+      const double vertex = t - kVertexStepDays * (after - before) / (2.0 * bend);
+      if (std::fabs(vertex - t) < kVertexStepDays) t = vertex;
+    }
+    minima.push_back({t, geometryAt(t)});
+  };
+  const std::size_t last = p.grid.size() - 1;
+  for (std::size_t n = 1; n < last; ++n) {
+    const double d = p.grid[n].distanceKm;
+    if (d <= p.grid[n - 1].distanceKm && d < p.grid[n + 1].distanceKm) refineBetween(p.at(n - 1), p.at(n + 1));
+  }
+  if (minima.empty()) refineBetween(p.at(0), p.at(last));
+  return minima;
+}
+
+// The contact on one side (-1 before, +1 after) of a minimum inside the
+// disc, umbra or penumbra (penumbra): the root of overlap between the last
+// grid instant inside, or the minimum itself, and the first one outside.
+template <class Geometry>
+double contactBeside(Geometry&& geometryAt, const Passage& p, MutualKind kind, bool penumbra, const Minimum& m,
+                     int side) {
+  auto f = [&](double t) { return overlap(geometryAt(t), kind, penumbra); };
+  // The grid instants on that side of the minimum, nearest first.
+  const auto nearest = static_cast<std::int64_t>(std::floor(m.t / kScanDays)) - p.firstIndex + (side > 0 ? 1 : 0);
+  double inside = m.t;
+  double fInside = overlap(m.g, kind, penumbra);
+  for (std::int64_t n = nearest; n >= 0 && n < std::int64_t(p.grid.size()); n += side) {
+    const double fn = overlap(p.grid[std::size_t(n)], kind, penumbra);
+    const double tn = p.at(std::size_t(n));
+    if (!(fn < 0)) {
+      // Between the last instant inside and this one, from where the
+      // straight line through their values crosses 0, kept off the ends.
+      const double part = std::clamp(fInside / (fInside - fn), 0.05, 0.95);
+      return findCrossing(f, inside, fInside, tn, inside + part * (tn - inside), std::nan(""), kTimeTolerance, 0.0);
+    }
+    inside = tn;
+    fInside = fn;
+  }
+  return std::nan("");  // not reached: the passage ends outside the penumbra on both sides
 }
 
 MutualShape shapeAt(const MutualGeometry& g, MutualKind kind, bool umbral) {
@@ -144,37 +225,69 @@ MutualShape shapeAt(const MutualGeometry& g, MutualKind kind, bool umbral) {
   return MutualShape::Partial;
 }
 
-// The event about a candidate, on the full geometry; false for a miss.
-bool refine(modern::SlowPartsCache& cache, const Candidate& c, MutualEvent& e) {
+// The event about a candidate, on the full geometry; false for a miss. The
+// passage is walked on the fixed scan grid from wherever the candidate's
+// least distance lies in it, so every candidate of one event gives the same
+// event, to the last bit, whatever the span; `window` gets its first and
+// last grid instants.
+bool refine(modern::SlowPartsCache& cache, const Candidate& c, MutualEvent& e, double window[2]) {
   const int first = c.iInFront ? c.i : c.j;
   const int second = c.iInFront ? c.j : c.i;
   auto geometryAt = [&](double t) { return modern::mutualGeometry(cache, first, second, c.kind, t); };
   auto distance = [&](double t) { return geometryAt(t).distanceKm; };
+  // A passage of minutes is found inside by a coarse search for the least
+  // distance; only a graze shorter than that needs the fine one.
   double dmin = 0.0;
-  const double tm = findMinimum(distance, c.t - kWindowDays, c.t + kWindowDays, kTimeTolerance, dmin);
-  const MutualGeometry atMax = geometryAt(tm);
-  if (!(atMax.behindKm > 0) || !(atMax.distanceKm < contactRadiusKm(atMax, c.kind, true))) return false;
-  const bool umbral = atMax.distanceKm < contactRadiusKm(atMax, c.kind, false);
-  const double later = distance(tm + kSpeedStepDays);
-  const double speed =
-      std::fmax(std::sqrt(std::fmax(later * later - atMax.distanceKm * atMax.distanceKm, 0.0)) / kSpeedStepDays, 1.0);
+  double probe = findMinimum(distance, c.t - kWindowDays, c.t + kWindowDays, kProbeTolerance, dmin);
+  MutualGeometry atProbe = geometryAt(probe);
+  if (!(overlap(atProbe, c.kind, true) < 0)) {
+    probe = findMinimum(distance, probe - kProbeTolerance, probe + kProbeTolerance, kTimeTolerance, dmin);
+    atProbe = geometryAt(probe);
+  }
+  if (!(atProbe.behindKm > 0) || !(overlap(atProbe, c.kind, true) < 0)) return false;
+  const Passage p = walkPassage(geometryAt, c.kind, probe);
+  window[0] = p.at(0);
+  window[1] = p.at(p.grid.size() - 1);
+  const std::vector<Minimum> minima = passageMinima(geometryAt, p);
+  // The deepest minimum is the maximum; the contacts are the first and the
+  // last of the passage: outside the first minimum inside the disc (umbra,
+  // penumbra) and outside the last one.
+  const Minimum* deepest = &minima.front();
+  for (const Minimum& m : minima)
+    if (m.g.distanceKm < deepest->g.distanceKm) deepest = &m;
+  const MutualGeometry& atMax = deepest->g;
+  if (!(atMax.behindKm > 0) || !(overlap(atMax, c.kind, true) < 0)) return false;
+  const bool umbral = overlap(atMax, c.kind, false) < 0;
+  auto contacts = [&](bool penumbra, double& begins, double& ends) {
+    const Minimum* firstInside = nullptr;
+    const Minimum* lastInside = nullptr;
+    for (const Minimum& m : minima) {
+      if (!(overlap(m.g, c.kind, penumbra) < 0)) continue;
+      if (firstInside == nullptr) firstInside = &m;
+      lastInside = &m;
+    }
+    if (firstInside == nullptr) firstInside = lastInside = deepest;  // not reached: the deepest is inside
+    begins = contactBeside(geometryAt, p, c.kind, penumbra, *firstInside, -1);
+    ends = contactBeside(geometryAt, p, c.kind, penumbra, *lastInside, +1);
+  };
   e.first = first;
   e.second = second;
   e.kind = c.kind;
   e.shape = shapeAt(atMax, c.kind, umbral);
-  e.maximum = tm;
-  const Contacts outer = findContacts(geometryAt, c.kind, true, tm, atMax, speed);
-  e.penumbraBegins = outer.begins;
-  e.penumbraEnds = outer.ends;
-  const Contacts listed =
-      c.kind == MutualKind::eclipse && umbral ? findContacts(geometryAt, c.kind, false, tm, atMax, speed) : outer;
-  e.begins = listed.begins;
-  e.ends = listed.ends;
+  e.maximum = deepest->t;
+  contacts(true, e.penumbraBegins, e.penumbraEnds);
+  if (c.kind == MutualKind::eclipse && umbral) {
+    contacts(false, e.begins, e.ends);
+  } else {
+    e.begins = e.penumbraBegins;
+    e.ends = e.penumbraEnds;
+  }
   e.leastDistanceKm = atMax.distanceKm;
   e.leastDistanceRatio = atMax.distanceKm / contactRadiusKm(atMax, c.kind, !umbral);
   e.ownLightLost = modern::ownLightLost(atMax, c.kind);
   e.drop = e.ownLightLost * modern::shareOfPairLight(first, second);
   e.dropMagnitudes = modern::magnitudeDrop(e.drop);
+  const double tm = e.maximum;
   if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::occultation, tm) < 0)
     e.visibility = Visibility::BehindDisc;
   else if (modern::phenomenonQuantity(cache, second, modern::Phenomenon::eclipse, tm) < 0)
@@ -197,50 +310,49 @@ std::vector<MutualEvent> findMutualEvents(modern::SlowPartsCache& cache, double 
   constexpr int kPairFirst[kPairs] = {0, 0, 0, 1, 1, 2};
   constexpr int kPairSecond[kPairs] = {1, 2, 3, 2, 3, 3};
   PairSample previous[kPairs][2];
-  const double start = fromUtcDays - kReachDays;
-  const double stop = toUtcDays + kReachDays;
-  const auto steps = static_cast<long long>(std::ceil((stop - start) / kSampleDays));
-  for (long long n = 0; n <= steps; ++n) {
-    const double t = start + double(n) * kSampleDays;
+  // The samples stand at whole multiples of kSampleDays from J2000.0, not
+  // at the span's start: a span that holds an event samples it at the same
+  // instants as any other.
+  const auto first = static_cast<std::int64_t>(std::floor((fromUtcDays - kReachDays) / kSampleDays));
+  const auto last = static_cast<std::int64_t>(std::ceil((toUtcDays + kReachDays) / kSampleDays));
+  for (std::int64_t n = first; n <= last; ++n) {
+    const double t = double(n) * kSampleDays;
     const MoonsAndViewers scene = modern::moonsAndViewers(cache, t);
     for (int p = 0; p < kPairs; ++p) {
       for (int k = 0; k < 2; ++k) {
         const auto kind = MutualKind(k);
         const Vec3& viewer = kind == MutualKind::occultation ? scene.earth : scene.sun;
         const PairSample now = pairSample(scene, viewer, kPairFirst[p], kPairSecond[p]);
-        if (n > 0) lookBetween(previous[p][k], now, t - kSampleDays, kPairFirst[p], kPairSecond[p], kind, candidates);
+        if (n > first) {
+          lookBetween(previous[p][k], now, double(n - 1) * kSampleDays, kPairFirst[p], kPairSecond[p], kind,
+                      candidates);
+        }
         previous[p][k] = now;
       }
     }
   }
+  // Candidates of one passage (a slow one may show two minima, each found
+  // from its own samples) walk to the same event: each is refined once.
+  struct Found {
+    MutualEvent event;
+    double window[2];
+  };
+  std::vector<Found> found;
   for (const Candidate& c : candidates) {
-    MutualEvent e;
-    if (refine(cache, c, e) && e.ends > fromUtcDays && e.begins < toUtcDays) events.push_back(e);
+    const bool known = std::any_of(found.begin(), found.end(), [&](const Found& f) {
+      return f.event.kind == c.kind && ((f.event.first == c.i && f.event.second == c.j) ||
+                                        (f.event.first == c.j && f.event.second == c.i)) &&
+             c.t > f.window[0] && c.t < f.window[1];
+    });
+    if (known) continue;
+    Found f;
+    if (refine(cache, c, f.event, f.window)) found.push_back(f);
   }
+  for (const Found& f : found)
+    if (f.event.ends > fromUtcDays && f.event.begins < toUtcDays) events.push_back(f.event);
   std::sort(events.begin(), events.end(),
             [](const MutualEvent& a, const MutualEvent& b) { return a.maximum < b.maximum; });
-  // Candidates of one pair whose contacts overlap are one event (a slow
-  // passage may have two minima within one overlap): the deeper minimum is
-  // its maximum.
-  std::vector<MutualEvent> distinct;
-  for (const MutualEvent& e : events) {
-    auto same = std::find_if(distinct.rbegin(), distinct.rend(), [&](const MutualEvent& d) {
-      return d.first == e.first && d.second == e.second && d.kind == e.kind && e.penumbraBegins < d.penumbraEnds;
-    });
-    if (same == distinct.rend()) {
-      distinct.push_back(e);
-      continue;
-    }
-    MutualEvent merged = e.leastDistanceKm < same->leastDistanceKm ? e : *same;
-    merged.begins = std::fmin(e.begins, same->begins);
-    merged.ends = std::fmax(e.ends, same->ends);
-    merged.penumbraBegins = std::fmin(e.penumbraBegins, same->penumbraBegins);
-    merged.penumbraEnds = std::fmax(e.penumbraEnds, same->penumbraEnds);
-    *same = merged;
-  }
-  std::sort(distinct.begin(), distinct.end(),
-            [](const MutualEvent& a, const MutualEvent& b) { return a.maximum < b.maximum; });
-  return distinct;
+  return events;
 }
 
 }  // namespace galilean

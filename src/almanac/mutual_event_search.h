@@ -50,21 +50,35 @@ struct MutualEvent {
 
 // findMutualEvents: every mutual event in progress at some instant of
 // [fromUtcDays, toUtcDays] (UTC days from J2000.0), with its real contacts
-// even where these lie outside the span, in order of their maxima.
+// even where these lie outside the span, in order of their maxima. An event
+// comes out the same, to the last bit, from every span that holds it.
 //
 // Notes
 // 1. The search samples the scene every 0.05 day (mutual_geometry.h's
-//    moonsAndViewers: one ephemeris for all six pairs and both viewers) and
+//    moonsAndViewers: one ephemeris for all six pairs and both viewers), at
+//    whole multiples of 0.05 day from J2000.0 whatever the span, and
 //    follows each pair's separation across the line from the viewer between
 //    samples as a cubic from its values and rates there (good to tens of km
 //    over a sample). A pair whose separation comes within reach of a contact
 //    (the radii, the penumbra's width and a margin for the light times the
 //    samples leave out) is a candidate; no other instant is computed.
-// 2. The maximum is the least distance of the centres on the full geometry
-//    (findMinimum), the contacts the roots of the distance less the sum of
-//    the radii (findCrossing), to 0.01 s.
-// 3. The light lost is computed at the maximum (mutual_photometry.h).
-// 4. An event whose second moon is behind Jupiter or in its shadow at the
+// 2. A candidate's passage is walked on the full geometry over a finer grid
+//    (whole multiples of 0.002 day, 2.9 minutes, from J2000.0) from the last
+//    instant before the discs (for an eclipse, the penumbra) meet to the
+//    first after they part; every candidate of one passage gives the same
+//    walk, and each passage is one event.
+// 3. A slow passage may bring the centres closest twice, with a local
+//    maximum of their distance between (Europa drifting across Io for three
+//    hours on 2014 December 12): it is one event, whose maximum is the
+//    deepest of its minima, whose first contact is the first of the
+//    passage and whose last contact the last, even where the discs (or the
+//    umbra) part for a while between. Every local minimum the walk shows is
+//    found (findMinimum between its neighbours on the grid, then the
+//    parabola through the distances a second either side), the contacts are
+//    the roots of the distance less the sum of the radii (findCrossing)
+//    between the grid instants either side, to 0.01 s.
+// 4. The light lost is computed at the maximum (mutual_photometry.h).
+// 5. An event whose second moon is behind Jupiter or in its shadow at the
 //    maximum is listed like the others, with that in its visibility; one in
 //    front of Jupiter's disc is listed as seen.
 std::vector<MutualEvent> findMutualEvents(modern::SlowPartsCache& cache, double fromUtcDays, double toUtcDays);

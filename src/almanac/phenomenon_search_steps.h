@@ -250,7 +250,7 @@ template <MoonTheory Theory>
 std::vector<PhenomenonInterval> findPhenomena(const Theory& theory, Body moon, double from, double to) {
   using namespace phenomenon_search;
   std::vector<PhenomenonInterval> found;
-  if (toIndex(moon) < 0 || toIndex(moon) >= kMoons || !(to >= from)) return found;
+  if (toIndex(moon) < 0 || toIndex(moon) >= kMoonCount || !(to >= from)) return found;
   for (const Reference reference : {Reference::Earth, Reference::Sun}) {
     const Search<Theory> search{theory, moon, reference};
     std::optional<Walk> started = startWalk(search, from);

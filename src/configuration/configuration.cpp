@@ -1,17 +1,28 @@
 #include "configuration/configuration.h"
 
+#include "configuration/user_folder.h"
 #include "console/console.h"
 
 namespace galilean {
 
 namespace {
 
+// openText of one of the files. False when the program is ending, then or
+// before; a file that ended it by not being there also gets the note of
+// where the sample files are (noteMissingFile), after "File not found: NAME".
+bool opened(const char* name) {
+  const bool endingBefore = programEnding();
+  openText(name);
+  if (!programEnding()) return true;
+  if (!endingBefore) noteMissingFile(name);
+  return false;
+}
+
 // EYEPIECE.TXT: the count, cut to the table's 20 entries (the rest of the
 // file stays unread); a count of 0 or less reads no entries. The entries'
 // values are taken as they stand: the eyepiece view refuses the unusable ones.
 void readEyepieces(ProgramState& state) {
-  openText("EYEPIECE.TXT");
-  if (programEnding()) return;
+  if (!opened("EYEPIECE.TXT")) return;
   std::int16_t count = readInteger();
   if (programEnding()) return;
   if (count > constants::kMaxEyepieces) count = constants::kMaxEyepieces;
@@ -30,8 +41,7 @@ void readEyepieces(ProgramState& state) {
 // 80 inches give 2031.99997 mm. Not greater than 0 (NaN included) gives the
 // 80-inch default 2032 mm; then anything above 10000 mm is cut to 10000.
 void readObjectiveFocalLength(ProgramState& state) {
-  openText("OBJFL.TXT");
-  if (programEnding()) return;
+  if (!opened("OBJFL.TXT")) return;
   double focalLength = readReal() * constants::kInchToMm;
   if (programEnding()) return;
   closeAll();
@@ -53,8 +63,7 @@ double grsLongitudeFromDegrees(double degrees) {
 }
 
 double readGrsLongitude() {
-  openText("GRS.TXT");
-  if (programEnding()) return 0;
+  if (!opened("GRS.TXT")) return 0;
   const double degrees = readReal();
   if (programEnding()) return 0;
   closeAll();

@@ -10,7 +10,9 @@ namespace galilean {
 
 // Sets eyepieceCount, eyepieceTable, objectiveFocalLength (mm) and
 // grsLongitude (rad) with their limits and defaults. A missing or short file
-// is fatal (the console records the end); reading stops there.
+// is fatal (the console records the end); reading stops there. A file that is
+// not there is followed by the note of where the installed sample files are
+// (user_folder.h), when they are.
 void readConfiguration(ProgramState& state);
 
 // GRS.TXT's first field, the spot's longitude in radians with its limits (77

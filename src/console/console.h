@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 #include "state/keystroke.h"
 
 namespace galilean {
@@ -67,7 +67,7 @@ void writeNumberLine(double value);     // writeNumber, then end the line
 // row, else in exponent form, so the unit never wraps onto the next row.
 void writeFormatted(std::string_view pattern, double value, std::string_view unit = {});
 
-// --- number text (pure): numberText, formattedText, see console/number_text.h ------
+// --- number text (pure): numberText, formattedText, see text/number_text.h ------
 
 // --- pixels -------------------------------------------------------------------------
 // Coordinates are 16-bit pixel values passed as int; anything off the screen

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "state/bodies.h"
 #include "state/constants.h"
 
 namespace galilean {
 
 namespace {
 
-constexpr char kInitials[4] = {'I', 'E', 'G', 'C'};
 constexpr std::uint8_t kCompassColour = colours::kWhite;
 constexpr int kCompassInset = 3;  // picture pixels inside the frame's line
 
@@ -46,9 +46,9 @@ PictureLabels pictureLabels(const PictureMarks& marks, const PictureArea& area) 
     labels.places[static_cast<std::size_t>(labels.count++)] = {letter, colour, x, y};
   };
 
-  std::array<Box, 4> placed{};
+  std::array<Box, std::size(PictureMarks{}.moons)> placed{};
   int placedCount = 0;
-  for (int m = 0; m < 4; ++m) {
+  for (int m = 0; m < int(std::size(marks.moons)) && m < kMoonCount; ++m) {
     const PictureMarks::Moon& moon = marks.moons[m];
     if (!moon.shown) continue;
     const int left = to.x(moon.x) + s / 2 - width / 2;
@@ -57,7 +57,7 @@ PictureLabels pictureLabels(const PictureMarks& marks, const PictureArea& area) 
                                    [&](const Box& other) { return box.touches(other); });
     if (box.top < to.y(frameTop + 2) || clash) box = {left, to.y(moon.y) + 2 * s, left + width, to.y(moon.y) + 2 * s + height};
     placed[static_cast<std::size_t>(placedCount++)] = box;
-    add(kInitials[m], static_cast<std::uint8_t>(tables::kMoonColours[m]), box.left, box.top);
+    add(kMoonFacts[m].name[0], static_cast<std::uint8_t>(kMoonFacts[m].colour), box.left, box.top);
   }
 
   const int middleX = (to.x(frameLeft) + to.x(frameRight + 1)) / 2 - width / 2;

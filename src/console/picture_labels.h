@@ -1,5 +1,6 @@
 // The names over the picture (galilean --labels): each shown moon's initial
-// (I, E, G, C) beside its dot, in the moon's colour, and the compass points
+// (the first letter of its name: I, E, G, C) beside its dot, in the moon's
+// colour, and the compass points
 // N, S, E, W in white just inside the field frame's edges, the way the
 // picture is turned. They stand in the window's own pixels, over the picture
 // and never in the framebuffer, drawn with the text's 8x16 glyphs in whole
@@ -35,7 +36,7 @@ struct LabelPlace {
 };
 
 struct PictureLabels {
-  std::array<LabelPlace, 8> places{};  // the moons' initials first, then N, S, E, W
+  std::array<LabelPlace, std::size(PictureMarks{}.moons) + 4> places{};  // the moons' initials first, then N, S, E, W
   int count = 0;
   int block = 1;  // output pixels a glyph pixel takes, each way
   bool operator==(const PictureLabels&) const = default;

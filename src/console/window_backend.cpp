@@ -2,13 +2,18 @@
 // how to present on it, the hooks the console calls (open, poll, wait,
 // close), the window's events, and the signals that end it. Its other jobs
 // have files of their own: presenting and scaling (window_present*.cpp),
-// frame pacing (window_pacing.cpp), key translation (window_keys.cpp) and the
-// measurement log of the measurement build (window_log.h).
+// frame pacing (window_pacing.cpp), key translation (window_keys.cpp), full
+// screen (window_full_screen.cpp) and the measurement log of the measurement
+// build (window_log.h).
 //
 // SIGINT and SIGTERM from outside end the program as a signal would, with
 // status 130 or 143 (128 + the signal's number), through the cooperative
-// ending, so the window still closes cleanly. Ctrl+C typed into the window
-// is a key and ends the program with status 0, as closing the window does.
+// ending, so the window still closes cleanly. The handler can only note the
+// signal: while a library is blocked (an X server that does not answer, a
+// file it reads without end) nothing looks at the note, so a second SIGINT
+// or SIGTERM ends the process from the handler at once, with the second
+// one's status. Ctrl+C typed into the window is a key and ends the program
+// with status 0, as closing the window does.
 #include <SDL.h>
 
 #include <chrono>
@@ -20,12 +25,15 @@
 
 #ifdef __linux__
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
+#include <unistd.h>  // _exit
 
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/console_backend.h"
+#include "console/window_full_screen.h"
 #include "console/window_keys.h"
 #include "console/window_log.h"
 #include "console/window_pacing.h"
@@ -41,7 +49,13 @@ constexpr int kSignalStatusBase = 128;        // a process ended by signal N rep
 
 volatile std::sig_atomic_t receivedSignal = 0;
 
-void onSignal(int number) { receivedSignal = number; }
+// The first signal asks for the cooperative ending; the second ends the
+// process here (_exit is safe in a signal handler, and both signals are
+// held off while it runs, so the two cannot interleave).
+void onSignal(int number) {
+  if (receivedSignal != 0) _exit(kSignalStatusBase + number);
+  receivedSignal = number;
+}
 
 // Our own handlers instead of SDL's, which turn both signals into a quit
 // event and so into status 0.
@@ -50,6 +64,8 @@ void catchEndingSignals() {
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
+  sigaddset(&action.sa_mask, SIGINT);
+  sigaddset(&action.sa_mask, SIGTERM);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 }
@@ -205,6 +221,19 @@ bool createWindowAndPresenter() {
   return true;
 }
 
+#ifdef __linux__
+// A regular file that this process can open for reading. Only a regular file
+// is opened to find out: opening a device can act on it (a tape rewinds).
+bool readableRegularFile(const char* path) {
+  struct stat status {};
+  if (stat(path, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const int file = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return false;
+  ::close(file);
+  return true;
+}
+#endif
+
 // SDL's video start, left to itself, reaches for two services this program
 // never uses, and they cost more than the rest of its start together:
 // 1. Where no session bus can be found (no DBUS_SESSION_BUS_ADDRESS, no
@@ -217,7 +246,10 @@ bool createWindowAndPresenter() {
 //    dead-key and Compose sequences (10 ms and 0.7 MiB under Xvfb), yet only
 //    printable ASCII is a keystroke here and the sequences make other
 //    characters. Unless the user names a compose file, it gets an empty one;
-//    a dead key then gives its own character (^, `, ~) at once.
+//    a dead key then gives its own character (^, `, ~) at once. A named
+//    compose file is handed on only when it is a regular file that opens for
+//    reading: Xlib reads what it is given to the end, so /dev/zero or a pipe
+//    would hold the window's start forever. Anything else gets the empty one.
 void leaveOutUnusedServices() {
 #ifdef __linux__
   if (!isSet(std::getenv("DBUS_SESSION_BUS_ADDRESS"))) {
@@ -228,7 +260,8 @@ void leaveOutUnusedServices() {
                          stat(bus, &status) == 0 && S_ISSOCK(status.st_mode);
     if (!userBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
-  if (!isSet(std::getenv("XCOMPOSEFILE"))) setenv("XCOMPOSEFILE", "/dev/null", 1);
+  const char* compose = std::getenv("XCOMPOSEFILE");
+  if (!isSet(compose) || !readableRegularFile(compose)) setenv("XCOMPOSEFILE", "/dev/null", 1);
 #endif
 }
 
@@ -352,6 +385,7 @@ void close() {
   windowState.presentChanged = false;
   windowState.surfaceWidth = 0;
   windowState.surfaceHeight = 0;
+  forgetFullScreen();
   restartPacing();
 }
 

@@ -9,8 +9,8 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
+#include "console/window_full_screen.h"
 #include "console/window_log.h"
-#include "console/window_state.h"
 
 namespace galilean::backend {
 namespace {
@@ -65,11 +65,6 @@ constexpr std::array<KeyTranslation, 37> kKeyTable = {{
 
 void take(std::string_view keystroke) {
   if (pushKey(keystroke)) windowlog::keyTaken(keystroke);
-}
-
-void toggleFullScreen() {
-  const bool full = (SDL_GetWindowFlags(windowState.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(windowState.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The one window of the window backend, shared by its parts: the life cycle
 // (window_backend.cpp), presenting and scaling (window_present*.cpp), frame
-// pacing (window_pacing.cpp) and key translation (window_keys.cpp). Static
+// pacing (window_pacing.cpp) and full screen (window_full_screen.cpp). Static
 // storage: nothing of it is allocated while the program runs, and the
 // pictures a presenter does not use are never touched, so they cost no memory.
 #pragma once

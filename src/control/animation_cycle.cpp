@@ -7,6 +7,7 @@
 #include "control/picture_hold.h"
 #include "control/record_steps.h"
 #include "sky/sky_source.h"
+#include "state/animation_commands.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
@@ -30,11 +31,12 @@ Step fullFrame(Program& program) {
 }
 
 // A plain frame: one step on (in real time, the clock's instant at the pace
-// of the step), the date of the frame, then the sky of the
-// instant, the dots and row 2; in real time, how long the picture holds. In the program's own theory the sky is the
-// moons on the ephemeris of the last full-redraw frame, and their states only
-// from the fourth frame after a start date on, when frameCount has reached 2;
-// rows 3 and 4 keep the magnitudes of the last redraw. In the modern theory
+// of the step), the date of the frame, then the sky of the instant, the dots
+// and row 2; in real time, how long the picture holds. In the program's own
+// theory the sky is the moons on the ephemeris of the last full-redraw frame,
+// and their states only from the fourth frame after a start date on, when
+// frameCount has reached 2; rows 3 and 4 keep the magnitudes of the last
+// redraw. In the modern theory
 // the whole sky is the instant's, and rows 3 and 4 are written again whenever
 // what they show changes (a mutual event dims a moon as it is watched).
 Step plainFrame(Program& program, const ViewOptions& view) {
@@ -98,26 +100,27 @@ void zoomTo(Program& program, double scale) {
 }  // namespace
 
 // One keystroke per frame; keys typed faster wait in the keyboard buffer.
-// Function and cursor keys arrive as two characters, the first 0, and pause
-// like any other key without a command.
+// The key's command comes from the table of commands (either case); function
+// and cursor keys arrive as two characters, the first 0, and pause like any
+// other key without a command.
 Step pollCommands(Program& program) {
   ProgramState& state = program.state;
   advanceDots(state);
   state.keyText = pollKey();
   if (state.keyText.empty()) return programEnding() ? Step::End : Step::ChooseFrame;
   forgetLookAhead(program.hold);
-  switch (state.keyText.code()) {
-    case 'M': case 'm': zoomTo(program, state.scale / 2); break;
-    case 'Z': case 'z': zoomTo(program, state.scale * 2); break;
-    case 'E': case 'e': eyepieceKey(program); break;
-    case 'G': case 'g': toggleGrid(program); break;
-    case keys::kEscape: return Step::StartDialogue;
-    case 'R': case 'r': zoomTo(program, constants::kResetScale); break;
-    case 'B': case 'b': state.stepCenturies = -state.stepCenturies; break;
-    case 'T': case 't': state.trailsOn = !state.trailsOn; break;
-    case 'F': case 'f': state.stepCenturies = 2 * state.stepCenturies; break;
-    case 'S': case 's': state.stepCenturies = state.stepCenturies / 2; break;
-    default: return pause(program);
+  switch (commandOfKey(state.keyText.code())) {
+    case Command::ZoomOut: zoomTo(program, state.scale / 2); break;
+    case Command::ZoomIn: zoomTo(program, state.scale * 2); break;
+    case Command::Eyepiece: eyepieceKey(program); break;
+    case Command::Grid: toggleGrid(program); break;
+    case Command::NewDate: return Step::StartDialogue;
+    case Command::ResetScale: zoomTo(program, constants::kResetScale); break;
+    case Command::BackUp: state.stepCenturies = -state.stepCenturies; break;
+    case Command::Trails: state.trailsOn = !state.trailsOn; break;
+    case Command::Faster: state.stepCenturies = 2 * state.stepCenturies; break;
+    case Command::Slower: state.stepCenturies = state.stepCenturies / 2; break;
+    case Command::Pause: return pause(program);
   }
   return Step::ChooseFrame;
 }

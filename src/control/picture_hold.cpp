@@ -5,7 +5,7 @@
 #include "calendar/julian_day.h"
 #include "calendar/utc_clock.h"
 #include "console/console.h"
-#include "console/number_text.h"
+#include "text/number_text.h"
 #include "control/program.h"
 #include "display/dots.h"
 #include "display/status_lines.h"

@@ -1,14 +1,13 @@
 #include "control/start_dialogue.h"
 
 #include <cmath>
-#include <cstdint>
 #include <span>
 #include <string>
 
 #include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "console/typed_line.h"
+#include "text/typed_line.h"
 #include "control/record_steps.h"
 
 namespace galilean {
@@ -23,15 +22,6 @@ double roundHalfEven(double value) {
   if (rest > 0.5) return below + 1;
   if (rest < 0.5) return below;
   return std::fmod(below, 2) == 0 ? below : below + 1;
-}
-
-// A short pause after "REENTER": a count from 1 to 2000 with no other
-// effect, not a timed delay. The volatile store keeps the count from being
-// dropped by the compiler.
-void idleCount() {
-  volatile std::int16_t counted = 0;
-  for (std::int16_t i = 1; i <= 2000; ++i) counted = i;
-  (void)counted;
 }
 
 // The calendar date of an instant of the computer's clock.
@@ -129,9 +119,9 @@ void dateMenu(ProgramState& state) {
       return;
     }
     // Any other key, function and cursor keys included (two characters,
-    // the first 0): the menu again, below, without clearing the screen.
+    // the first 0): the menu again, below, without clearing the screen, at
+    // once: no pause, timed or counted, comes between.
     writeLine("REENTER");
-    idleCount();
   }
 }
 

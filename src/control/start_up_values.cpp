@@ -25,9 +25,9 @@ void setStartUpValues(ProgramState& state) {
   for (int p = 0; p < 2; ++p)
     for (int k = 0; k < 6; ++k)
       for (int n = 0; n < 4; ++n) state.elementTable[p][k][n] = tables::kElements[p][k][n];
-  for (int m = 0; m < 4; ++m) state.moonTable[m].name = tables::kMoonNames[m];
-  for (int m = 0; m < 4; ++m) state.moonTable[m].magnitude = tables::kMoonMagnitudes[m];
-  for (int m = 0; m < 4; ++m) state.moonTable[m].colour = tables::kMoonColours[m];
+  for (int m = 0; m < 4; ++m) state.moonTable[m].name = kMoonFacts[m].rowName;
+  for (int m = 0; m < 4; ++m) state.moonTable[m].magnitude = kMoonFacts[m].unitMagnitude;
+  for (int m = 0; m < 4; ++m) state.moonTable[m].colour = kMoonFacts[m].colour;
   for (int i = 0; i < 9; ++i) state.tickX[i] = tables::kTickX[i];
   for (int i = 0; i < 7; ++i) state.tickY[i] = tables::kTickY[i];
 }

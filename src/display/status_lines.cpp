@@ -1,7 +1,8 @@
 #include "display/status_lines.h"
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "text/number_text.h"
+#include "state/animation_commands.h"
 
 namespace galilean {
 
@@ -36,6 +37,20 @@ void writeSatelliteEntry(const ProgramState& state, const FrameSky& sky, int moo
   writeText(" MAG= ");
   writeFormatted("##.##", sky.moons[moon].magnitude);
   writeText("  ");
+}
+
+// A row of key help: the legends of the commands it names, one blank apart,
+// the pause's behind "--" ("<T> Moon trails <R> Resets Scale--Any other key
+// stops"); then the line ends. Written piece by piece: nothing is allocated.
+void writeKeyHelpRow(int row) {
+  bool first = true;
+  for (const CommandRow& command : kCommandRows) {
+    if (command.helpRow != row) continue;
+    if (!first) writeText(command.command == Command::Pause ? "--" : " ");
+    writeText(command.legend);
+    first = false;
+  }
+  writeLine("");
 }
 
 }  // namespace
@@ -73,8 +88,8 @@ double grsDelta(const ProgramState& state, const FrameSky& sky) {
 void writeSatelliteLines(const ProgramState& state, const FrameSky& sky) {
   writeMagnitudeRows(state, sky);
   moveCursor(27, 1);
-  writeLine("<ESC> New Date <B> Backs up <F> Faster <S> Slower <Z> Zoom in <M> Zoom out");
-  writeLine("<T> Moon trails <R> Resets Scale--Any other key stops");
+  writeKeyHelpRow(27);
+  writeKeyHelpRow(28);
 }
 
 void writeMagnitudeRows(const ProgramState& state, const FrameSky& sky) {
@@ -108,20 +123,11 @@ bool magnitudeRowsChange(const ProgramState& state, const FrameSky& shown, const
   return showsDifferently("###.#", gridSize(state, shown), gridSize(state, next));
 }
 
-// Rows 7 to 17, columns 1 to 19, left of the field frame.
+// Rows 7 to 17, columns 1 to 19, left of the field frame: each command's row
+// of the legend, in the table's order.
 void writeKeyLegend() {
   moveCursor(7, 1);
-  writeLine("<ESC> New Date");
-  writeLine("<B> Backs up");
-  writeLine("<F> Faster");
-  writeLine("<S> Slower");
-  writeLine("<Z> Zoom in");
-  writeLine("<M> Zoom out");
-  writeLine("<T> Moon trails");
-  writeLine("<R> Resets Scale");
-  writeLine("<G> Grid Toggle");
-  writeLine("<E> Eyepiece View");
-  writeLine("Any other key stops");
+  for (const CommandRow& row : kCommandRows) writeLine(row.legend);
 }
 
 void writeRowsAfterRedraw(const ProgramState& state, const FrameSky& sky) {

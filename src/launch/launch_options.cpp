@@ -1,12 +1,17 @@
 #include "launch/launch_options.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "calendar/iso_instant.h"
 #include "calendar/utc_clock.h"
-#include "console/decimal_number.h"
-#include "console/message_text.h"
+#include "configuration/user_folder.h"
+#include "text/decimal_number.h"
+#include "text/message_text.h"
 
 namespace galilean {
 
@@ -55,8 +60,29 @@ LaunchOption readLaunchOption(int argc, char** argv, int& i, LaunchOptions& opti
     options.south = true;
     return LaunchOption::Taken;
   }
+  if (argument == "--user") {
+    if (!options.folder.empty()) {
+      problem = "--dir and --user both name the folder of the files: give one of them";
+      return LaunchOption::Refused;
+    }
+    options.user = true;
+    return LaunchOption::Taken;
+  }
   std::string_view value;
   bool missing = false;
+  if (optionValue(argc, argv, i, "--dir", value, missing)) {
+    if (missing || value.empty()) {
+      problem = "--dir needs a folder";
+    } else if (!options.folder.empty()) {
+      problem = "--dir given twice";
+    } else if (options.user) {
+      problem = "--dir and --user both name the folder of the files: give one of them";
+    } else {
+      options.folder = std::string(value);
+      return LaunchOption::Taken;
+    }
+    return LaunchOption::Refused;
+  }
   if (optionValue(argc, argv, i, "--at", value, missing)) {
     if (missing) {
       problem = "--at needs an instant: 2027-01-03T21:27:00Z, 2027-01-03T22:27+01:00 or now";
@@ -114,6 +140,19 @@ RunStart runStartOf(const LaunchOptions& options) {
   return start;
 }
 
+bool enterConfigurationFolder(const LaunchOptions& options, std::string& note, std::string& problem) {
+  std::string folder = options.folder;
+  if (options.user) {
+    UserFolder user;
+    if (!prepareUserFolder(installedSampleFolder(), user, problem)) return false;
+    note = user.note;
+    folder = user.path;
+  }
+  if (folder.empty() || ::chdir(folder.c_str()) == 0) return true;
+  problem = "cannot enter the folder " + printable(folder) + ": " + std::strerror(errno);
+  return false;
+}
+
 std::string_view launchOptionsHelp() {
   return R"(  --theory design|modern
                 the theory the sky is computed with. design (the default):
@@ -124,6 +163,11 @@ std::string_view launchOptionsHelp() {
                 within a second of the almanac's times, GRS Delta is 0 at
                 its Red Spot transits, and the magnitudes of rows 3 and 4
                 drop during mutual events.
+  --dir DIR     the folder EYEPIECE.TXT, OBJFL.TXT and GRS.TXT are read
+                from (default: the current folder).
+  --user        read them from your own folder, $XDG_CONFIG_HOME/galilean
+                (~/.config/galilean), made the first time from the sample
+                files installed with the programs.
   --mirror      the view through a star diagonal: east and west exchanged
                 (the moons and their shadows at -X about Jupiter's centre),
                 and row 4 says "NORTH IS UP, MIRRORED" (or SOUTH). The text

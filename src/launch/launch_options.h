@@ -27,6 +27,11 @@ struct LaunchOptions {
   bool step = false;
   double stepSeconds = 0;
   bool south = false;
+  // Where the configuration files are read: --dir DIR, or --user (the
+  // user's own folder, made from the installed samples the first time);
+  // the current folder without either.
+  std::string folder;
+  bool user = false;
 };
 
 enum class LaunchOption {
@@ -47,6 +52,13 @@ enum class LaunchOption {
 // instant (--at's, or the clock's now: the computer's, or galilean-headless's
 // --now), real time unless --step is given, and the orientation.
 [[nodiscard]] RunStart runStartOf(const LaunchOptions& options);
+
+// Enters the folder the configuration files are read from: --user's (made
+// the first time from the samples installed with the programs: `note` is
+// then the line for standard error that says so) or --dir's; nothing
+// without either. False, with the problem in one sentence, when the folder
+// cannot be made or entered.
+[[nodiscard]] bool enterConfigurationFolder(const LaunchOptions& options, std::string& note, std::string& problem);
 
 // The lines of a --help text that describe the shared options, indented as
 // the programs' help texts are.

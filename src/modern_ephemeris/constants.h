@@ -2,11 +2,16 @@
 
 // Constants of the modern ephemeris, one a line, with where each comes from.
 
+#include "state/bodies.h"
+
 namespace galilean::modern {
 
-inline constexpr double kPi = 3.141592653589793238462643;
-inline constexpr double kTwoPi = 2.0 * kPi;
-inline constexpr double kRadiansPerDegree = kPi / 180.0;
+// Pi itself, and a full turn of it: the modern ephemeris works with the true
+// value, where the program's own theory keeps the stored decimal 3.14159265
+// (constants::kPi, and its constants::kTwoPi).
+inline constexpr double kTruePi = 3.141592653589793238462643;
+inline constexpr double kFullTurn = 2.0 * kTruePi;
+inline constexpr double kRadiansPerDegree = kTruePi / 180.0;
 
 inline constexpr double kJ2000 = 2451545.0;             // Julian Day of J2000.0, 2000 January 1, 12 h
 inline constexpr double kSecondsPerDay = 86400.0;       // SI seconds in a day of any uniform scale
@@ -21,14 +26,8 @@ inline constexpr double kAuPerLightDay = kLightKmPerSecond * kSecondsPerDay / kK
 inline constexpr double kJupiterEquatorialKm = 71492.0; // equatorial radius at 1 bar (IAU WGCCRE 2015)
 inline constexpr double kJupiterPolarKm = 66854.0;      // polar radius at 1 bar (IAU WGCCRE 2015)
 
-inline constexpr int kMoonCount = 4;                    // Io, Europa, Ganymede, Callisto, numbered 0 to 3
-
-// The moons' mean radii, km, Io to Callisto (JPL Solar System Dynamics, "Planetary Satellite
-// Physical Parameters"; Europa, Ganymede and Callisto as IAU WGCCRE 2015).
-inline constexpr double kMoonRadiusKm[kMoonCount] = {1821.6, 1560.8, 2631.2, 2410.3};
+// The moons (their count, numbering, radii and mean opposition magnitudes) are
+// the body table's: state/bodies.h.
 inline constexpr double kSunRadiusKm = 695700.0;         // nominal solar radius (IAU 2015 Resolution B3)
-// The moons' mean opposition magnitudes V0, Io to Callisto (the same JPL table): only their
-// differences are used, for each moon's share of a pair's light.
-inline constexpr double kMoonOppositionMagnitude[kMoonCount] = {5.02, 5.29, 4.61, 5.65};
 
 }  // namespace galilean::modern

@@ -19,7 +19,7 @@ SkyDirection apparent(const Vec3& fromEarth, const Vec3& earthVelocity, const Ma
   const Vec3 shifted = rotate(precession, unit(u + beta - dot(u, beta) * u));
   SkyDirection d;
   const double ra = std::atan2(shifted.y, shifted.x);
-  d.rightAscension = ra < 0.0 ? ra + kTwoPi : ra;
+  d.rightAscension = ra < 0.0 ? ra + kFullTurn : ra;
   d.declination = std::asin(shifted.z);
   d.distanceAu = length(fromEarth);
   return d;
@@ -48,7 +48,7 @@ SkyDirections skyDirections(SlowPartsCache& cache, double utcDays) {
   const Vec3 sun = bodyAt(now.sun, view.ttDays, left);
   d.sun = apparent(sun - view.earth.position, view.earth.velocity, precession);
   const double gmst = greenwichMeanSiderealTime(utcDays);
-  d.greenwichSiderealTime = gmst < 0.0 ? gmst + kTwoPi : gmst;
+  d.greenwichSiderealTime = gmst < 0.0 ? gmst + kFullTurn : gmst;
   return d;
 }
 

@@ -67,8 +67,8 @@ double systemIIAngle(double tdbDays) {
 double centralMeridianLongitude(const Vec3& pole, const Vec3& towardViewer, double primeMeridian) {
   const EquatorAxes axes = equatorAxes(pole);
   const double viewerAngle = std::atan2(dot(towardViewer, axes.east), dot(towardViewer, axes.node));
-  const double longitude = std::remainder(primeMeridian - viewerAngle, kTwoPi);
-  return longitude < 0.0 ? longitude + kTwoPi : longitude;
+  const double longitude = std::remainder(primeMeridian - viewerAngle, kFullTurn);
+  return longitude < 0.0 ? longitude + kFullTurn : longitude;
 }
 
 double subViewerLatitude(const Vec3& pole, const Vec3& towardViewer) {

@@ -7,6 +7,8 @@
 
 namespace galilean::modern {
 
+static_assert(std::size(kMoonSeries) == kMoonCount, "every moon of the body table needs its series");
+
 namespace {
 constexpr double kKeplerTolerance = 1e-13;  // rad, in the eccentric longitude
 constexpr int kKeplerIterations = 20;       // Newton converges in 3 or 4 for these eccentricities
@@ -27,8 +29,8 @@ MoonElements moonElements(int m, double tdbDays) {
   for (int i = 0; i < s.aCount; ++i) e.a += s.a[i].amplitude * std::cos(s.a[i].phase + s.a[i].frequency * t);
   double lambda = s.meanLongitude0 + s.meanMotion * t;
   for (int i = 0; i < s.lCount; ++i) lambda += s.l[i].amplitude * std::sin(s.l[i].phase + s.l[i].frequency * t);
-  lambda = std::fmod(lambda, kTwoPi);
-  e.lambda = lambda < 0.0 ? lambda + kTwoPi : lambda;
+  lambda = std::fmod(lambda, kFullTurn);
+  e.lambda = lambda < 0.0 ? lambda + kFullTurn : lambda;
   for (int i = 0; i < s.zCount; ++i) {
     const double arg = s.z[i].phase + s.z[i].frequency * t;
     e.k += s.z[i].amplitude * std::cos(arg);

@@ -6,8 +6,8 @@
 
 namespace galilean::modern {
 
-// The moons by number, as the almanac counts them.
-enum class Moon { io = 0, europa = 1, ganymede = 2, callisto = 3 };
+// The moons by number, 0 Io .. 3 Callisto, as the body table counts them
+// (state/bodies.h); the series of moon_series.h are in that order.
 
 // A moon's elements at one instant (L1.2's alternative elements).
 struct MoonElements {

@@ -49,8 +49,8 @@ MutualGeometry mutualGeometry(SlowPartsCache& cache, int first, int second, Mutu
   const EarthView view = earthView(cache, utcDays);
   const MoonView a = moonView(view, first);
   const MoonView b = moonView(view, second);
-  const double rA = kMoonRadiusKm[first];
-  g.targetRadiusKm = kMoonRadiusKm[second];
+  const double rA = kMoonFacts[first].radiusKm;
+  g.targetRadiusKm = kMoonFacts[second].radiusKm;
   if (kind == MutualKind::occultation) {
     const Across s = across(view.earth.position, a.barycentric, b.barycentric);
     g.distanceKm = s.distanceKm;

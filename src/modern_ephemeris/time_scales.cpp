@@ -1,5 +1,7 @@
 #include "modern_ephemeris/time_scales.h"
 
+#include <cmath>
+
 #include "modern_ephemeris/constants.h"
 #include "modern_ephemeris/erfa_calls.h"
 
@@ -95,5 +97,48 @@ double ttMinusUtcSeconds(double utcDays) {
 }
 
 double ttDaysFromUtc(double utcDays) { return utcDays + ttMinusUtcSeconds(utcDays) / kSecondsPerDay; }
+
+namespace {
+// The uncertainty's points (seconds) and years, as the notes give them.
+constexpr double kParabolaUntilYear = 1200.0;
+constexpr double kFluctuationsFromYear = 1300.0;
+constexpr double kFluctuationsSeconds = 20.0;
+constexpr double kTelescopicFromYear = 1600.0;
+constexpr double kCenturyPoints[] = {20.0, 5.0, 1.0, 0.1};  // 1600, 1700, 1800, 1900
+constexpr double kMeasuredSeconds = 0.1;
+constexpr double kLastMeasuredYear = 2025.0;
+
+double morrisonStephenson(double year) {
+  const double u = (year - 1820.0) / 100.0;
+  return 0.8 * u * u;
+}
+}  // namespace
+
+double deltaTUncertaintySeconds(double utcDays) {
+  const double year = decimalYear(utcDays);
+  if (std::isnan(year)) return year;
+  if (year < kParabolaUntilYear) return morrisonStephenson(year);
+  if (year < kFluctuationsFromYear) {
+    const double part = (year - kParabolaUntilYear) / (kFluctuationsFromYear - kParabolaUntilYear);
+    const double atParabolaEnd = morrisonStephenson(kParabolaUntilYear);
+    return atParabolaEnd + part * (kFluctuationsSeconds - atParabolaEnd);
+  }
+  if (year < kTelescopicFromYear) return kFluctuationsSeconds;
+  if (year < 1900.0) {
+    // Between the century's points, by the same factor each year.
+    const double centuries = (year - kTelescopicFromYear) / 100.0;
+    const int whole = static_cast<int>(centuries);
+    const double a = kCenturyPoints[whole];
+    const double b = kCenturyPoints[whole + 1];
+    return a * std::pow(b / a, centuries - whole);
+  }
+  if (utcDays < yearStartDays(kTableStartYear)) return kMeasuredSeconds;
+  if (year < kLastMeasuredYear) return 0.0;
+  return deltaTEspenakMeeus(year) - deltaTEspenakMeeus(kLastMeasuredYear);
+}
+
+bool timesExtrapolated(double utcDays) {
+  return !(utcDays >= yearStartDays(int(kTimesGoodFromYear)) && utcDays < yearStartDays(int(kTimesGoodUntilYear)));
+}
 
 }  // namespace galilean::modern

@@ -3,6 +3,7 @@
 #include "ephemeris/jupiter_place.h"
 #include "satellites/phenomena.h"
 #include "satellites/satellite_positions.h"
+#include "state/bodies.h"
 
 namespace galilean {
 
@@ -47,7 +48,7 @@ void designEphemeris(DesignSkyWork& work, FrameSky& sky, double centuries) {
                     place.jovSunDeclination};
   sky.distanceMagnitude = place.distanceMagnitude;
   sky.disc = DiscOutline{};
-  for (int m = 0; m < 4; ++m) sky.moons[m].magnitude = tables::kMoonMagnitudes[m] + place.distanceMagnitude;
+  for (int m = 0; m < 4; ++m) sky.moons[m].magnitude = kMoonFacts[m].unitMagnitude + place.distanceMagnitude;
 }
 
 // The order is the frame's: the arguments, then for each moon its offsets and

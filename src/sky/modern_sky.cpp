@@ -16,7 +16,7 @@ using modern::DiscPosition;
 using modern::Vec3;
 
 // A disc unit: the length that subtends one second of arc at 1 AU.
-constexpr double kKmPerDiscUnit = modern::kKmPerAu * modern::kPi / 648000.0;  // 725.27 km
+constexpr double kKmPerDiscUnit = modern::kKmPerAu * modern::kTruePi / 648000.0;  // 725.27 km
 
 // Jupiter at its mean opposition, a = 5.2026 AU from the Sun and a - 1 from the
 // Earth: the distances at which the moons' mean opposition magnitudes V0 hold.
@@ -37,7 +37,7 @@ void jovicentric(const Vec3& pole, const Vec3& toward, double& longitude, double
   const Vec3 node = modern::unit(modern::cross(Vec3{0.0, 0.0, 1.0}, pole));
   const Vec3 x = modern::cross(node, pole);
   const double angle = std::atan2(modern::dot(toward, node), modern::dot(toward, x));
-  longitude = angle < 0.0 ? angle + modern::kTwoPi : angle;
+  longitude = angle < 0.0 ? angle + modern::kFullTurn : angle;
   latitude = modern::subViewerLatitude(pole, toward);
 }
 
@@ -61,14 +61,14 @@ double ownLightLeft(modern::SlowPartsCache& cache, const modern::MoonPicture (&p
   double left = 1.0;
   for (int a = 0; a < 4; ++a) {
     if (a == b) continue;
-    const double radii = modern::kMoonRadiusKm[a] + modern::kMoonRadiusKm[b];
+    const double radii = kMoonFacts[a].radiusKm + kMoonFacts[b].radiusKm;
     if (mayCover(pictures[a].fromEarth, pictures[b].fromEarth, radii + kMarginKm)) {
       const auto g = modern::mutualGeometry(cache, a, b, modern::MutualKind::occultation, utcDays);
       left *= 1.0 - modern::ownLightLost(g, modern::MutualKind::occultation);
     }
     // The penumbra widens behind moon a by (R_sun + r_a) / D for each km along the sunlight.
     const double beyond = pictures[b].fromSun.behindKm - pictures[a].fromSun.behindKm;
-    const double penumbra = beyond * (modern::kSunRadiusKm + modern::kMoonRadiusKm[a]) / sunKm;
+    const double penumbra = beyond * (modern::kSunRadiusKm + kMoonFacts[a].radiusKm) / sunKm;
     if (mayCover(pictures[a].fromSun, pictures[b].fromSun, radii + penumbra + kMarginKm)) {
       const auto g = modern::mutualGeometry(cache, a, b, modern::MutualKind::eclipse, utcDays);
       left *= 1.0 - modern::ownLightLost(g, modern::MutualKind::eclipse);
@@ -80,7 +80,7 @@ double ownLightLeft(modern::SlowPartsCache& cache, const modern::MoonPicture (&p
 }  // namespace
 
 double unitDistanceMagnitude(int m) {
-  return modern::kMoonOppositionMagnitude[m] - 5.0 * std::log10(kMeanOppositionSun * kMeanOppositionEarth);
+  return kMoonFacts[m].oppositionMagnitude - 5.0 * std::log10(kMeanOppositionSun * kMeanOppositionEarth);
 }
 
 FrameSky modernSky(ModernSkyWork& work, double centuries, bool southUp) {

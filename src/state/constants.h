@@ -83,12 +83,8 @@ inline constexpr double kElements[2][6][4] = {
         {14.331309, 0.2155525, 0.00072252, -0.000004590},
     },
 };
-// The satellites in their numbering: 0 Io, 1 Europa, 2 Ganymede, 3 Callisto.
-// Names keep their stored blanks: they set the legend's column layout.
-inline constexpr const char* kMoonNames[4] = {"Io    ", "Europa", "Ganymede ", "Callisto"};
-inline constexpr double kMoonMagnitudes[4] = {-1.68, -1.41, -2.09, -1.05};  // at unit distances
-inline constexpr std::int16_t kMoonColours[4] = {colours::kRed, colours::kLightBlue, colours::kLightGreen,
-                                                colours::kWhite};
+// The satellite table (names with their stored blanks, magnitudes at unit
+// distances, colours) is the moons' rows of state/bodies.h.
 // Tick and grid positions, 50 pixels apart, through Jupiter's centre (416, 240).
 inline constexpr std::int16_t kTickX[9] = {216, 266, 316, 366, 416, 466, 516, 566, 616};
 inline constexpr std::int16_t kTickY[7] = {90, 140, 190, 240, 290, 340, 390};

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/bodies.h"
 #include "state/constants.h"
 #include "state/keystroke.h"
 
@@ -52,7 +53,7 @@ struct DotTrack {
 
 // Polynomial mean elements: [planet 0 Earth, 1 Jupiter][element 0..5][power 0..3].
 using ElementTable = std::array<std::array<std::array<double, 4>, 6>, 2>;
-using MoonTable = std::array<MoonTableRow, 4>;
+using MoonTable = std::array<MoonTableRow, 4>;  // the first kDesignMoonCount rows of the body table
 using EyepieceTable = std::array<EyepieceEntry, constants::kMaxEyepieces>;
 
 // The built-in tables as the record holds them.
@@ -63,9 +64,15 @@ inline ElementTable builtInElementTable() {
       for (int n = 0; n < 4; ++n) table[p][k][n] = tables::kElements[p][k][n];
   return table;
 }
+// The record's satellite table holds the four Galilean moons, the first four
+// rows of the body table, which the program's own theory places; another row
+// would be the almanac's and the modern theory's, not the designed program's.
+inline constexpr int kDesignMoonCount = 4;
+static_assert(kMoonCount >= kDesignMoonCount, "the program's own theory knows the four Galilean moons");
 inline MoonTable builtInMoonTable() {
   MoonTable table;
-  for (int m = 0; m < 4; ++m) table[m] = {tables::kMoonNames[m], tables::kMoonMagnitudes[m], tables::kMoonColours[m]};
+  for (int m = 0; m < 4; ++m)
+    table[m] = {std::string(kMoonFacts[m].rowName), kMoonFacts[m].unitMagnitude, kMoonFacts[m].colour};
   return table;
 }
 

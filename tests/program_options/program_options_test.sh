@@ -80,6 +80,15 @@ for mirror in "--mirror" "--mirror --mirror" "--theory modern" "--theory=DESIGN 
   [ -z "$out" ] || fail "'$mirror': standard output not empty: '$out'"
 done
 
+# The folder of the files: --dir that cannot be entered, or given with --user, is status 2.
+run --dir /no/such/galilean/folder
+[ "$status" -eq 2 ] || fail "--dir to no folder: status $status, want 2"
+[ "$err" = "galilean: cannot enter the folder /no/such/galilean/folder: No such file or directory" ] ||
+  fail "--dir to no folder said '$err'"
+run --dir . --user
+[ "$status" -eq 2 ] || fail "--dir with --user: status $status, want 2"
+grep -qF -- "--dir and --user both name the folder of the files" err || fail "--dir with --user said '$err'"
+
 # The help text that cannot be written is no success.
 if [ -w /dev/full ]; then
   "$program" --help >/dev/full 2>/dev/null

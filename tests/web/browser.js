@@ -50,7 +50,7 @@ async function startBrowser() {
   return {
     browser,
     url: served.url,
-    served,  // the site's server: its overrides, and stop()
+    served,  // the site's server: its overrides, the files it sent, and stop()
     async close() {
       await browser.close();
       if (served.server.listening) await served.stop();

@@ -1,13 +1,16 @@
 // The events panel: the same events and times as galilean-events for the
-// same span, site and GRS.TXT (its CSV, in UTC and with --local in the
-// page's time zone); an event shown in the animation from five minutes
+// same span, site and GRS.TXT (its CSV in UTC, and its text table with
+// --local in the page's time zone); an event shown in the animation from five minutes
 // before, through the start dialogue; the site typed, kept in local
-// storage and sent nowhere; the browser's geolocation only when asked.
+// storage and sent nowhere; the browser's geolocation only when asked, and
+// named by what went wrong when it gives nothing; nights of the local clock,
+// before the calendar reform too; an almanac that cannot be loaded; GRS.TXT
+// with a NUL byte.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const web = require('./browser');
 
@@ -63,16 +66,27 @@ async function chooseNight(tab, isoDate) {
   await answered(tab, before);
 }
 
+// The clock of each row of galilean-events' text table with --local: the
+// zone's own time, as the page shows it (CSV writes an offset of local mean
+// time to the minute, as ISO 8601 requires, and its clock with it).
+function eventsLocalClocks(options, folder, zone) {
+  const text = execFileSync(web.EVENTS, ['--dir', folder, '--local', ...options],
+    { env: { ...process.env, TZ: zone } }).toString();
+  return text.split('\n').map((line) => /^-?\d{4}-\d\d-\d\d {2}(\d\d:\d\d:\d\d) /.exec(line))
+    .filter((match) => match !== null).map((match) => match[1]);
+}
+
 // The panel's rows against galilean-events' for the same span: the same
 // events at the same seconds, observable alike, at the same local times.
 function expectSameEvents(got, options, folder, zone, label) {
   const utc = eventsCsv(options, folder, zone);
-  const local = eventsCsv([...options, '--local'], folder, zone);
+  const local = eventsLocalClocks(options, folder, zone);
   assert.ok(utc.length > 0, `${label}: galilean-events lists events`);
+  assert.equal(local.length, utc.length, `${label}: the text table's rows`);
   assert.equal(got.length, utc.length, `${label}: the count of events`);
   for (const [i, row] of utc.entries()) {
     const want = { utc: row.utc, what: `${row.body},${row.event},${row.edge}`, observable: row.observable,
-      time: local[i].local.slice(11, 19) };
+      time: local[i] };
     assert.deepEqual({ utc: got[i].utc, what: got[i].what, observable: got[i].observable, time: got[i].time }, want,
       `${label}: event ${i + 1}`);
   }
@@ -110,6 +124,110 @@ test('events: the panel lists what galilean-events lists for the same span, site
     assert.deepEqual(tab.errors, []);
     await tab.context.close();
   }
+});
+
+// GRS.TXT as the files dialog gives it to the program, and a folder that holds it for galilean-events.
+async function useGrs(tab, text) {
+  const runs = await web.runsOf(tab);
+  await tab.page.click('#files-open');
+  await tab.page.$eval('#file-GRS\\.TXT', (area, value) => { area.value = value; }, text);
+  await tab.page.click('#apply');
+  await web.newRun(tab, runs);
+  return web.folderWith('GRS.TXT', text);
+}
+
+test('events: each night runs noon to noon of the local clock, 23 or 25 hours across a change of clock', async () => {
+  const cases = [
+    { night: '2027-03-27', from: '2027-03-27T11:00:00Z', hours: 23, day: 'Saturday, March 27, 2027' },
+    { night: '2031-10-25', from: '2031-10-25T10:00:00Z', hours: 25, day: 'Saturday, October 25, 2031' },
+    { night: '2027-04-10', from: '2027-04-10T10:00:00Z', hours: 24, day: 'Saturday, April 10, 2027' },
+  ];
+  const tab = await web.openPage(session, undefined, inZone('Europe/Amsterdam'));
+  await openPanel(tab);
+  for (const c of cases) {
+    await chooseNight(tab, c.night);
+    expectSameEvents(await rows(tab), ['--from', c.from, '--days', String(c.hours / 24)], web.SAMPLE,
+      'Europe/Amsterdam', `the night of ${c.night}`);
+    assert.match(await status(tab), new RegExp(`^\\d+ events in the night of ${c.day}, noon to noon, `));
+  }
+  assert.deepEqual(tab.errors, []);
+  await tab.context.close();
+});
+
+test('events: nights before the calendar reform are the dates the browser shows', async () => {
+  // The date field is proleptic Gregorian; galilean-events' month-first
+  // form is Julian then: 1582-10-10 is its September 30, 1000-06-15 its June 9.
+  const cases = [
+    { zone: 'UTC', night: '1582-10-10', options: ['--from', '9,30,1582,12.00', '--days', '1'] },
+    { zone: 'UTC', night: '1000-06-15', options: ['--from', '6,9,1000,12.00', '--days', '1'] },
+    // Local mean time, +09:18:59: noon is 02:41:01 UTC, to the second.
+    { zone: 'Asia/Tokyo', night: '1582-10-10', options: ['--from', '1582-10-10T02:41:01Z', '--days', '1'] },
+  ];
+  for (const c of cases) {
+    const tab = await web.openPage(session, undefined, inZone(c.zone));
+    await openPanel(tab);
+    await chooseNight(tab, c.night);
+    expectSameEvents(await rows(tab), c.options, web.SAMPLE, c.zone, `the night of ${c.night} in ${c.zone}`);
+    assert.deepEqual(tab.errors, []);
+    await tab.context.close();
+  }
+});
+
+test('events: an almanac that cannot be loaded is said so, and tried again at the next press', async () => {
+  const blocked = new Set(['almanac.js']);
+  const tab = await web.openPage(session, undefined, async (page) => {
+    await page.setBypassServiceWorker(true);  // every request reaches the network, as on a first visit
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      const file = new URL(request.url()).pathname.split('/').pop();
+      if (blocked.has(file)) request.abort();
+      else request.continue();
+    });
+  });
+  const failed = /^No list: the almanac could not be loaded \(.+\); it is tried again at the next request\.$/;
+  await openPanel(tab);
+  assert.match(await status(tab), failed);
+  // The script loads now, its WebAssembly not: said so again.
+  blocked.clear();
+  blocked.add('almanac.wasm');
+  let before = await answers(tab);
+  await tab.page.click('#events-now');
+  await answered(tab, before);
+  assert.match(await status(tab), failed);
+  // And with both, the list.
+  blocked.clear();
+  before = await answers(tab);
+  await tab.page.click('#events-now');
+  await answered(tab, before);
+  expectSameEvents(await rows(tab), ['--from', '3,20,2026,18.30', '--days', '1'], web.SAMPLE, 'UTC', 'after the retry');
+  // The browser's own notes of the requests refused are not the page's errors.
+  assert.deepEqual(tab.errors.filter((error) => !/Failed to load resource|ERR_FAILED|almanac/.test(error)), []);
+  await tab.context.close();
+});
+
+test('events: GRS.TXT is read with its length, a NUL byte as the desktop program reads it', async () => {
+  const tab = await web.openPage(session);
+  // A field the NUL belongs to: galilean-events refuses the file, and the panel says the same, not that the site is wrong.
+  const refused = '88,1.2\u0000,11,1,2026\n';
+  let folder = await useGrs(tab, refused);
+  const desktop = spawnSync(web.EVENTS, ['--dir', folder, '--format', 'csv'], { encoding: 'utf8' });
+  assert.equal(desktop.status, 2);
+  const message = desktop.stderr.replace(/^galilean-events: /, '').trim();
+  assert.match(message, /^GRS\.TXT: the drift "1\.2\\x00" is not a number/);
+  await openPanel(tab);
+  await typeSite(tab, '52.37', '4.9');
+  assert.equal(await status(tab), `No list: ${message}.`);
+  assert.match(await tab.page.$eval('#site-message', (p) => p.textContent), /^Observable from 52\.37, 4\.9 /);
+  fs.rmSync(folder, { recursive: true, force: true });
+  // Where the NUL ends a field, the rest still counts: the same list as galilean-events'.
+  await tab.page.click('#events-close');
+  folder = await useGrs(tab, '8\u00008\n');
+  await openPanel(tab);
+  expectSameEvents(await rows(tab), ['--from', '3,20,2026,18.30', '--days', '1', '--site', '52.37,4.9'], folder, 'UTC',
+    'GRS.TXT with a NUL');
+  fs.rmSync(folder, { recursive: true, force: true });
+  assert.deepEqual(tab.errors, []);
+  await tab.context.close();
 });
 
 test('events: the next 24 hours from now without a site, and each read as a sentence', async () => {
@@ -201,6 +319,28 @@ test('events: the site typed is kept in this browser and never sent', async () =
   }
   assert.deepEqual(tab.errors, []);
   await tab.context.close();
+});
+
+test('events: a position the browser cannot give is named by what went wrong', async () => {
+  const cases = [
+    { code: 1, said: 'refused' },
+    { code: 2, said: 'position unavailable' },
+    { code: 3, said: 'no answer in time' },
+  ];
+  for (const c of cases) {
+    const tab = await web.openPage(session, undefined, async (page) => {
+      await page.evaluateOnNewDocument((code) => {
+        navigator.geolocation.getCurrentPosition = (granted, failed) => setTimeout(() => failed({ code, message: '' }), 0);
+      }, c.code);
+    });
+    await openPanel(tab);
+    await tab.page.click('#site-locate');
+    await tab.page.waitForFunction(() => document.getElementById('site-message').textContent.startsWith('No location'));
+    assert.equal(await tab.page.$eval('#site-message', (p) => p.textContent),
+      `No location from the browser (${c.said}): type the site.`);
+    assert.deepEqual(tab.errors, []);
+    await tab.context.close();
+  }
 });
 
 test('events: the browser\'s geolocation only when asked, refused or granted', async () => {

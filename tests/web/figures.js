@@ -1,8 +1,11 @@
 // The web edition's figures, measured in headless Chromium on a test build
 // of the site (reported, not tested):
-// - the page's weight: every file a first visit fetches, as served and
-//   gzip-compressed (zlib at level 9, as `gzip -9`), and with the almanac's
-//   module too, which the page fetches when the events panel first opens;
+// - the page's weight: every file a first visit downloads, as served and
+//   gzip-compressed (zlib at level 9, as `gzip -9`): the page's own files for
+//   its first row, then those its service worker keeps for use with no
+//   network, the whole site with the almanac's module (counted as the
+//   server sent them, each file once); and what opening the events panel
+//   then downloads;
 // - the time from navigation to the first dialogue row on the canvas, in 7
 //   fresh browser contexts, and again with the processor slowed 4 times (as
 //   on a phone: CDP's CPU throttling);
@@ -22,7 +25,31 @@ const option = (name) => (process.argv.indexOf(name) > 0 ? process.argv[process.
 const SESSION = [{ key: ['D'] }, { type: '12,3,2026' }, { type: '2' }, { type: '120' }, { key: ['n'] },
   { key: ['Z', 'Z', 'T'] }, { frames: 27 }];
 
-// Every file of a first visit: its bytes as served and gzip-compressed.
+// Files by their bytes, each name once: their count, bytes as served and gzip-compressed.
+function weigh(files) {
+  let plain = 0;
+  let gzip = 0;
+  for (const bytes of files.values()) {
+    plain += bytes.length;
+    gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  return { files: files.size, plain, gzip };
+}
+
+// The files the server sent from `from` on, by name. The test hooks are left
+// out: only a test build has them, and its service worker keeps them too.
+function sentSince(session, from) {
+  const files = new Map();
+  for (const { name, bytes } of session.served.sent.slice(from)) if (name !== 'test_hooks.js') files.set(name, bytes);
+  return files;
+}
+
+// A first visit: the page's own files until its first row (as the page got
+// them), then everything the server sent once the service worker has kept
+// the site and taken the page over (the worker asks again for the files the
+// page already has: checked with the server, which answers 304 where it
+// names their dates or tags, as Python's http.server does; they count once
+// here), then what opening the events panel adds.
 async function pageWeight(session) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
@@ -32,29 +59,25 @@ async function pageWeight(session) {
       bodies.set(response.url(), response.buffer().catch(() => Buffer.alloc(0)));
     }
   });
+  const start = session.served.sent.length;
   await page.goto(session.url + '?start=dialogue');
   await page.waitForFunction(() => document.getElementById('hint').textContent.startsWith('The program asks'));
   await new Promise((resolve) => setTimeout(resolve, 500));
-  const weigh = async () => {
-    let plain = 0;
-    let gzip = 0;
-    for (const body of bodies.values()) {
-      const bytes = await body;
-      plain += bytes.length;
-      gzip += zlib.gzipSync(bytes, { level: 9 }).length;
-    }
-    return { files: bodies.size, plain, gzip };
-  };
-  const first = await weigh();
-  let withAlmanac = null;
+  const own = new Map();
+  for (const [url, body] of bodies) own.set(url, await body);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  const visit = sentSince(session, start);
+  let events = null;
   if (await page.$('#events-open') !== null) {  // a site of before the almanac has none
+    const before = session.served.sent.length;
     await page.evaluate(() => document.getElementById('help').close());  // open on a first visit
     await page.click('#events-open');
     await page.waitForFunction(() => / events in /.test(document.getElementById('events-status').textContent));
-    withAlmanac = await weigh();
+    events = weigh(sentSince(session, before));
   }
   await context.close();
-  return { first, withAlmanac };
+  return { own: weigh(own), visit: weigh(visit), almanac: weigh(new Map([...visit].filter(([name]) => /^almanac\./.test(name)))),
+    events };
 }
 
 // Navigation to the first dialogue row: the first wait for a key comes
@@ -114,10 +137,12 @@ async function main() {
   const session = await web.startBrowser();
   try {
     const weight = await pageWeight(session);
-    for (const [what, w] of [['first visit', weight.first], ['with the almanac', weight.withAlmanac ?? weight.first]]) {
-      console.log(`page weight, ${what}: ${w.files} files, ${kib(w.plain)} as served, ` +
-        `${kib(w.gzip)} (${(w.gzip / 1000).toFixed(1)} KB) gzip-compressed`);
-    }
+    const said = (w) => `${w.files} files, ${kib(w.plain)} as served, ${kib(w.gzip)} (${(w.gzip / 1000).toFixed(1)} KB) ` +
+      'gzip-compressed';
+    console.log(`page weight of a first visit, the service worker's files with the page's: ${said(weight.visit)}`);
+    console.log(`  of it the page's own files for its first row: ${said(weight.own)}`);
+    console.log(`  of it the almanac's module (almanac.js, almanac.wasm): ${said(weight.almanac)}`);
+    if (weight.events !== null) console.log(`opening Events afterwards downloads: ${said(weight.events)}`);
     for (const slowdown of [1, 4]) {
       const starts = await firstRow(session, slowdown);
       console.log(`navigation to the first dialogue row${slowdown > 1 ? `, processor slowed ${slowdown}x` : ''}: ` +

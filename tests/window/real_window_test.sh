@@ -45,7 +45,14 @@
 #                  the display and SDL's reason) and ends with status 1 at
 #                  once, instead of waiting for keys that can never come;
 #   interrupt      SIGINT (Ctrl+C in the terminal) and SIGTERM end a running
-#                  program with status 130 and 143;
+#                  program with status 130 and 143; while a library is
+#                  blocked (an X server that does not answer), a second
+#                  SIGINT or SIGTERM ends it at once with the second one's
+#                  status;
+#   compose-file   XCOMPOSEFILE naming a regular, readable compose file gives
+#                  its sequences; a device without end (/dev/zero), a pipe, a
+#                  folder, a missing or unreadable file give the empty table,
+#                  and the window opens and takes keys as usual;
 #   closed-stdout  with standard output closed, the Julian Day path shows its
 #                  result and a key ends the program (the window's connection
 #                  must not take descriptor 1).
@@ -55,7 +62,7 @@
 # (CI=true), where a missing tool is a failure. On a failure the work folder
 # is kept and named, with both pictures in it.
 #
-# Longer than most test scripts: the four modes share the X display set-up,
+# Longer than most test scripts: the modes share the X display set-up,
 # the key sending and the screenshot comparison kept here.
 set -uo pipefail
 
@@ -68,6 +75,7 @@ xvfb_pid="" program_pid="" failed=0 shot_geometry=""
 
 cleanup() {
   [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -CONT "$xvfb_pid" 2>/dev/null  # the interrupt mode stops it for a while
   [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "work folder kept: $work" >&2; fi
 }
@@ -79,7 +87,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwd xlogo convert identify cmp timeout; do
+for tool in Xvfb xdotool xwd xwininfo xlogo convert identify cmp timeout; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     if [ "${CI:-}" = "true" ]; then fail "$tool is not installed (scripts/install-deps.sh installs it)"; fi
     echo "SKIP: $tool is not installed" >&2
@@ -141,6 +149,12 @@ wait_window() {
 }
 
 log_field() { sed -n "s/^$1 //p" "$work/window.log"; }
+
+# The window's size and place on the screen, as WIDTHxHEIGHT+X+Y.
+window_place() {
+  xwininfo -id "$window_id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {printf "%sx%s+%s+%s", w, h, x, y}'
+}
 
 # ---------------------------------------------------------------------------
 missing_files() {
@@ -332,10 +346,22 @@ session() {
   [ "$shot_geometry" = "1000x700 1x +180+110" ] || fail "resized window geometry $shot_geometry, want 1000x700 1x +180+110"
   compare_pictures "$work/window-resized.png" "$work/headless.png"
 
-  # Alt+Enter toggles full screen and is no keystroke. (Without a window
-  # manager the window cannot really change, so this comes after the picture.)
-  timeout 10 xdotool key alt+Return && sleep 0.3 && timeout 10 xdotool key alt+Return && sleep 0.3 ||
-    fail "xdotool alt+Return failed"
+  # Alt+Enter toggles full screen and is no keystroke. This X server has no
+  # window manager to make a window full screen: the window itself covers
+  # the display (1280x1024), and the picture is fitted to that; the second
+  # Alt+Enter puts the window back where it was, the picture fitted again.
+  local windowed
+  windowed=$(window_place)
+  timeout 10 xdotool key alt+Return || fail "xdotool alt+Return failed"
+  settled_screenshot "$work/window-full-screen.png"
+  [ "$(window_place)" = "1280x1024+0+0" ] || fail "full screen: the window is at $(window_place), want 1280x1024+0+0"
+  [ "$shot_geometry" = "1280x1024 2x +0+32" ] || fail "full screen geometry $shot_geometry, want 1280x1024 2x +0+32"
+  compare_pictures "$work/window-full-screen.png" "$work/headless.png"
+  timeout 10 xdotool key alt+Return || fail "xdotool alt+Return failed"
+  settled_screenshot "$work/window-windowed.png"
+  [ "$(window_place)" = "$windowed" ] || fail "after full screen the window is at $(window_place), want $windowed"
+  [ "$shot_geometry" = "1000x700 1x +180+110" ] || fail "windowed again: geometry $shot_geometry, want 1000x700 1x +180+110"
+  compare_pictures "$work/window-windowed.png" "$work/headless.png"
   kill -0 "$program_pid" 2>/dev/null || fail "galilean ended on Alt+Enter"
   timeout 10 xdotool key ctrl+c || fail "xdotool ctrl+c failed"
   wait_exit 10
@@ -349,7 +375,7 @@ session() {
   local presenter=${SDL_RENDER_DRIVER:-${GALILEAN_WINDOW_PRESENTER:-x11}}
   [ "$(log_field presenter)" = "$presenter" ] || fail "presented with '$(log_field presenter)', want '$presenter'"
   echo "session ($presenter): ${#want[@]} keystrokes as PC codes; window equals headless picture at 2x," \
-    "uncovered, and resized at 1x; Ctrl+C ends with 0"
+    "uncovered, resized at 1x, full screen at 2x and windowed again; Ctrl+C ends with 0"
   echo "presents: $(log_field presents) in $(log_field seconds) s"
 }
 
@@ -591,6 +617,84 @@ interrupt() {
     [ "$status" -eq "$want" ] || fail "SIG$signal: status $status, want $want; stderr: $(cat "$work/stderr")"
   done
   echo "interrupt: SIGINT ends the waiting program with status 130, SIGTERM with 143"
+
+  # The X server stopped: the program connects, and Xlib waits for the
+  # server's greeting without end. The first signal can only be noted (the
+  # program is still there after it); the second ends it at once.
+  kill -STOP "$xvfb_pid"
+  local first second
+  for entry in INT:INT:130 TERM:TERM:143 INT:TERM:143; do
+    IFS=: read -r first second want <<<"$entry"
+    start_program "$work/run"
+    until_signals_caught
+    sleep 0.5  # into the connection's wait
+    kill -"$first" "$program_pid"
+    sleep 0.5
+    kill -0 "$program_pid" 2>/dev/null ||
+      fail "SIG$first while blocked: the program ended before the second signal; stderr: $(cat "$work/stderr")"
+    kill -"$second" "$program_pid"
+    wait_exit 3
+    [ "$status" -eq "$want" ] || fail "SIG$first then SIG$second while blocked: status $status, want $want"
+  done
+  kill -CONT "$xvfb_pid"
+  echo "interrupt: with the X server not answering, a second signal ends the program at once (130, 143, 143)"
+}
+
+# Until the program has its own handlers for SIGINT and SIGTERM (bits 2 and
+# 15 of the caught signals in /proc/PID/status), so a signal cannot meet
+# the default action before them.
+until_signals_caught() {
+  local i caught
+  for i in $(seq 200); do
+    caught=$(sed -n 's/^SigCgt:\t*//p' "/proc/$program_pid/status" 2>/dev/null)
+    [ "$(readlink "/proc/$program_pid/exe")" = "$(readlink -f "$galilean")" ] && [ -n "$caught" ] &&
+      [ $((0x$caught & 0x4002)) -eq $((0x4002)) ] && return 0
+    sleep 0.05
+  done
+  fail "galilean did not catch SIGINT and SIGTERM within 10 s; stderr: $(cat "$work/stderr")"
+}
+
+# ---------------------------------------------------------------------------
+# XCOMPOSEFILE: only a regular, readable file is Xlib's compose table. Keys
+# at the menu (none of them a menu key but Q): with the test's compose file
+# the dead circumflex and E make "x"; with the empty table each key gives its
+# own character.
+compose_file() {
+  start_xvfb
+  mkdir -p "$work/run"
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/run/" || fail "sample files missing"
+  printf '<dead_circumflex> <e> : "x"\n' >"$work/compose"
+  mkfifo "$work/compose-pipe"
+  mkdir "$work/compose-folder"
+  local plain="94 101 113"
+  # compose file | keystrokes the window takes for dead_circumflex, e, q
+  local cases=(
+    "$work/compose|120 113"
+    "/dev/zero|$plain"
+    "$work/compose-pipe|$plain"
+    "$work/compose-folder|$plain"
+    "$work/no-such-file|$plain"
+  )
+  if [ "$(id -u)" -ne 0 ]; then  # root reads any file
+    cp "$work/compose" "$work/compose-unreadable" && chmod 000 "$work/compose-unreadable"
+    cases+=("$work/compose-unreadable|$plain")
+  fi
+  local entry file want got k
+  for entry in "${cases[@]}"; do
+    file=${entry%%|*} want=${entry#*|}
+    rm -f "$work/window.log"
+    XCOMPOSEFILE=$file start_program "$work/run"
+    wait_window
+    for k in dead_circumflex e q; do
+      timeout 10 xdotool key "$k" || fail "[$file] xdotool key $k failed"
+      sleep 0.12
+    done
+    wait_exit 10
+    [ "$status" -eq 0 ] || fail "[$file] status $status, want 0 (Q); stderr: $(cat "$work/stderr")"
+    got=$(log_field keys)
+    [ "$got" = "$want" ] || fail "[$file] keystrokes taken: '$got', want '$want'"
+  done
+  echo "compose-file: ${#cases[@]} cases; only the regular file's sequences are used, the others get the empty table"
 }
 
 # ---------------------------------------------------------------------------
@@ -615,7 +719,7 @@ closed_stdout() {
 }
 
 case "$mode" in
-  missing-files | session | live | labels) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
+  missing-files | session | live | labels | compose-file) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
 esac
 case "$mode" in
   missing-files) missing_files ;;
@@ -624,6 +728,7 @@ case "$mode" in
   labels) labels ;;
   no-display) no_display ;;
   interrupt) interrupt ;;
+  compose-file) compose_file ;;
   closed-stdout) closed_stdout ;;
   *) fail "unknown mode $mode" ;;
 esac

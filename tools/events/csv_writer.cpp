@@ -17,15 +17,13 @@ std::string csvTable(const Almanac& almanac, const std::vector<MutualRow>& mutua
   constexpr const char* kNoMutualColumns = ",,,,,,,,,";
   if (span.mutual) out += kMutualColumns;
   out += '\n';
-  auto iso = [&span](double centuries) {
-    return isoShownText(shownTime(centuries, span, Calendar::ProlepticGregorian), span);
-  };
+  auto iso = [&span](double centuries) { return isoShownText(centuries, span); };
   // The columns every row has. Appended piece by piece (GCC 12 at -O3
   // mistakes "," + text for an overlapping copy).
-  auto common = [&](double centuries, const char* body, const std::string& event, const char* edge, bool observable,
-                    double altitude) {
+  auto common = [&](double centuries, std::string_view body, const std::string& event, std::string_view edge,
+                    bool observable, double altitude) {
     out += iso(centuries);
-    for (const char* field : {body, event.c_str(), edge, observable ? "yes" : "no"}) {
+    for (const std::string_view field : {body, std::string_view(event), edge, std::string_view(observable ? "yes" : "no")}) {
       out += ',';
       out += field;
     }

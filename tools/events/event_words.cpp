@@ -6,11 +6,6 @@
 
 namespace galilean::events {
 
-const char* bodyName(Body body) {
-  static constexpr const char* kNames[5] = {"Io", "Europa", "Ganymede", "Callisto", "Red Spot"};
-  return kNames[toIndex(body)];
-}
-
 const char* eventWord(Kind kind) {
   static constexpr const char* kWords[5] = {"occultation", "transit", "eclipse", "shadow transit", "central meridian"};
   return kWords[toIndex(kind)];

@@ -37,7 +37,6 @@ struct TableSpan {
 bool listed(const AlmanacEvent& event, const TableSpan& span);
 
 // Plain names: "Io" .. "Callisto", "Red Spot"; the CSV event and edge words.
-const char* bodyName(Body body);
 const char* eventWord(Kind kind);
 const char* edgeWord(Edge edge);
 // The event in plain words: "Io shadow transit begins", "Europa reappears

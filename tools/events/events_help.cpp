@@ -19,9 +19,16 @@ default) or from the short theory that Galilean animates, and the moons'
 mutual events. Every instant uses the full ephemeris at that instant.
 
   --dir DIR       the folder with GRS.TXT (default: the current folder)
+  --user          GRS.TXT from your own folder, $XDG_CONFIG_HOME/galilean
+                  (~/.config/galilean), made from the installed sample files
+                  the first time, as one line on standard error says
+  --no-config     leave the kept settings (below) out
   --from DATE     the start of the span: M,D,YYYY or M,D,YYYY,HH.MM (UTC, the
-                  time as a clock number: 21.3 is 21 h 30 min), or now (the
-                  default, from the computer's clock)
+                  time as a clock number: 21.3 is 21 h 30 min; the program's
+                  calendar, Julian before 1582 October 15), or YYYY-MM-DD,
+                  YYYY-MM-DDTHH:MMZ or YYYY-MM-DDTHH:MM:SSZ (UTC, proleptic
+                  Gregorian for every year, as the CSV writes it), or now
+                  (the default, from the computer's clock)
   --days N        the length of the span in days, above 0 and at most 36525
                   (default 7)
   --moon NAMES    the moons, separated by commas: io, europa, ganymede,
@@ -55,15 +62,23 @@ mutual events. Every instant uses the full ephemeris at that instant.
   --local         times in the computer's time zone (TZ, or the system's),
                   dates changing at local midnight: the text table names the
                   zone and its offsets in the heading, CSV writes them as
-                  2026-12-23T10:29:00+01:00 under the header local, and
-                  iCalendar keeps its UTC times and gives the local ones in
-                  each description; nights run noon to noon by that clock
+                  2026-12-23T10:29:00+01:00 under the header local (an
+                  offset of local mean time to the minute, with the clock of
+                  that offset), and iCalendar keeps its UTC times and gives
+                  the local ones in each description; nights run noon to
+                  noon by that clock. A zone that cannot be read (a name not
+                  in the zone database, a file that is not a zone file, a
+                  rule that does not parse or is 25 hours or more off UT) is
+                  refused, not taken for UTC
   --theory T      modern (the default): IMCCE's L1.2 theory of the moons,
                   VSOP87 Jupiter, the Earth and the time scales of ERFA
                   (leap seconds, Delta T), the IAU's pole and System II;
                   times in UTC (UT before 1960), each the moon's centre at
                   the limb, at the edge of Jupiter's shadow (a point Sun:
-                  half light), or the centre of its shadow at the limb.
+                  half light), or the centre of its shadow at the limb;
+                  good to a minute from 1800 to 2069, and extrapolations
+                  outside those years, as the heading then says, with how
+                  uncertain Delta T alone makes them.
                   design: the program's own short theory, the table that
                   agrees with the animation frame by frame, in UT. It is not
                   the sky: its time is UT without Delta T (a minute late),
@@ -90,18 +105,33 @@ Dates: the text table writes them in the program's calendar, Julian before
 shows an earlier date); CSV and iCalendar write every date in the proleptic
 Gregorian calendar, as ISO 8601 and RFC 5545 take it. Every event listed
 lies in the years 1 to 9999 (0001-01-01 to 9999-12-31 UT, proleptic
-Gregorian): a span reaching beyond is cut there, as its heading says, and a
-phenomenon that begins or ends beyond is left out.
+Gregorian, and with --local by the local clock too): a span reaching beyond
+is cut there, as its heading says, and a phenomenon that begins or ends
+beyond is left out.
 
 Mutual events ("Europa occults Io", "Ganymede eclipses Callisto", seasons
 every six years) come from the modern ephemeris (the L1.2 moons) and are
 listed at their first contact, with the maximum (the least distance of the
 centres), the last contact (for an eclipse, of the umbra), the drop in the two
 moons' combined light at the maximum in magnitudes, and the kind: partial,
-annular, total or penumbral (the penumbra's contacts then). An event involving
+annular, total or penumbral (the penumbra's contacts then). A slow passage
+that brings the two moons closest twice is one event, at its deepest maximum,
+from its first contact to its last. Every event is the same whatever span
+holds it. An event involving
 a moon given with --moon is listed; one whose dimmed moon is behind Jupiter or
 in its shadow is marked not observable, and with --site the sky is that of
 the maximum.
+
+Kept settings: galilean-events.conf in your own folder, when it is there,
+holds options one a line as on the command line without the dashes, a value
+after a blank or "=", "#" beginning a comment at the start of a line or
+after a blank; the command line wins, and the text table's heading names
+what came from the file. For example, GRS.TXT from your own folder, and
+tonight at Amsterdam in local time with Jupiter 15 degrees up:
+  user
+  site 52.37,4.90   # Amsterdam
+  local
+  min-altitude 15
 
 GRS.TXT holds the Red Spot's System II longitude in degrees, and may hold
 two more fields: its drift in degrees per 30 days, at most 30 either way
@@ -113,15 +143,19 @@ Exit status:
   1  GRS.TXT cannot be read: File not found, Cannot read GRS.TXT (with the
      reason: no permission, a folder, a named pipe, a device) or Input past
      end of file (it holds no field)
-  2  a bad option, a bad optional field of GRS.TXT, a DIR that cannot be
-     entered, the computer's clock outside the years 1 to 9999 with --from
-     now, or standard output that cannot be written (the table or this
-     help); the message on standard error says which
+  2  a bad option, a bad line of the kept settings (the message names the
+     file and the line), a bad optional field of GRS.TXT, a DIR that cannot
+     be entered, your own folder that cannot be found, made or entered, the
+     computer's clock outside the years 1 to 9999 with --from now, a time
+     zone that cannot be read with --local, or standard output that cannot
+     be written (the table or this help, also for a file size limit); the
+     message on standard error says which
 The table is made whole before anything is written, so after any error but
 the last nothing reaches standard output. It is then written at once; if
-that fails part way (a full disc, a reader that went away), a regular file
-is cut back to what it held before, while a pipe or terminal keeps the part
-it was given already.
+that fails part way (a full disc, a file size limit, a reader that went
+away), a regular file is put back as it was (cut to its length, and what it
+held where the table was written over it, as with 1<> file, written back),
+while a pipe or terminal keeps the part it was given already.
 )";
 
 }  // namespace

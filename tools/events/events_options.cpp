@@ -4,21 +4,30 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "field_texts.h"
 
 namespace galilean::events {
 
 namespace {
 
-// The words --moon and --kind take, by moon number and by toIndex(Kind);
-// after the almanac's kinds, the moons' mutual events.
-constexpr std::string_view kMoonNames[] = {"io", "europa", "ganymede", "callisto"};
-constexpr std::string_view kKindNames[] = {"occultation", "transit", "eclipse", "shadow", "spot", "mutual"};
-static_assert(std::size(kMoonNames) == kMoons && std::size(kKindNames) == kKinds + 1);
+// The words --moon and --kind take: the body table's words of the moons, by
+// moon number; the kinds by toIndex(Kind), the Red Spot's transit by the
+// spot's word, and after the almanac's kinds the moons' mutual events.
+constexpr std::array<std::string_view, kMoonCount> moonWords() {
+  std::array<std::string_view, kMoonCount> words{};
+  for (int m = 0; m < kMoonCount; ++m) words[m] = kMoonFacts[m].word;
+  return words;
+}
+constexpr std::array<std::string_view, kMoonCount> kMoonNames = moonWords();
+constexpr std::array<std::string_view, kKinds + 1> kKindNames = {"occultation", "transit", "eclipse",
+                                                                  "shadow",      kRedSpot.word, "mutual"};
+static_assert(toIndex(Kind::CentralMeridian) == 4, "the spot's word stands at the Red Spot's kind");
 
 struct FormatName {
   std::string_view name;
@@ -38,7 +47,7 @@ using Reading = Parsed<EventsOptions>;
 // A comma-separated choice among `names`, or all, in either case: true for
 // the names given, false for the rest.
 template <std::size_t N>
-Parsed<std::array<bool, N>> chooseNames(std::string_view value, const std::string_view (&names)[N],
+Parsed<std::array<bool, N>> chooseNames(std::string_view value, const std::array<std::string_view, N>& names,
                                         std::string_view what) {
   std::array<bool, N> chosen{};
   const std::string words = lowered(value);
@@ -81,7 +90,7 @@ Reading readFrom(std::string_view value, EventsOptions options) {
     options.fromNow = true;
     return accepted(std::move(options));
   }
-  Parsed<double> from = parseDate(value, DateForm::DayOrTime);
+  Parsed<double> from = isIsoForm(value) ? parseIsoInstant(value) : parseDate(value, DateForm::DayOrTime);
   if (!from.value) return refused(std::move(from.problem));
   options.fromNow = false;
   options.fromCenturies = *from.value;
@@ -97,7 +106,7 @@ Parsed<double> parseDays(std::string_view value) {
   return accepted(*days);
 }
 
-Parsed<std::array<bool, kMoons>> parseMoons(std::string_view value) { return chooseNames(value, kMoonNames, "moon"); }
+Parsed<MoonChoice> parseMoons(std::string_view value) { return chooseNames(value, kMoonNames, "moon"); }
 Reading readKinds(std::string_view value, EventsOptions options) {
   Parsed<std::array<bool, kKinds + 1>> kinds = chooseNames(value, kKindNames, "kind");
   if (!kinds.value) return refused(std::move(kinds.problem));
@@ -168,26 +177,31 @@ struct OptionRule {
   std::string_view placeholder;  // what the value stands for; empty: a flag, which takes none
   bool inSynopsis;               // named in the synopsis of the usage line
   bool needsSite;                // meaningful only with --site
+  bool inSettings;               // may stand in the settings file
+  std::string_view setting;      // what it sets: options that set the same thing exclude each other
   Reading (*read)(std::string_view value, EventsOptions options);
 };
 
 // In the order of the synopsis; --help is named there on a line of its own.
+// --dir and --user both set the folder GRS.TXT is read from.
 constexpr OptionRule kOptions[] = {
-    {"--dir", "", "DIR", true, false, setField<&EventsOptions::folder, parseFolder>},
-    {"--from", "", "DATE", true, false, readFrom},
-    {"--days", "", "N", true, false, setField<&EventsOptions::days, parseDays>},
-    {"--moon", "", "NAMES", true, false, setField<&EventsOptions::moons, parseMoons>},
-    {"--kind", "", "KINDS", true, false, readKinds},
-    {"--format", "", "text|csv|ics", true, false, setField<&EventsOptions::format, parseFormat>},
-    {"--site", "", "LAT,LON", true, false, readSite},
-    {"--observable", "", "", true, true, setFlag<&EventsOptions::observableOnly>},
-    {"--min-altitude", "", "DEG", true, true, setField<&EventsOptions::lowestAltitudeDegrees, parseLowestAltitude>},
-    {"--twilight", "", "DEG", true, true, setField<&EventsOptions::twilightDegrees, parseTwilight>},
-    {"--local", "", "", true, false, setFlag<&EventsOptions::local>},
-    {"--theory", "", "modern|design", true, false, setField<&EventsOptions::theory, parseTheory>},
-    {"--help", "-h", "", false, false, setFlag<&EventsOptions::help>},
+    {"--dir", "", "DIR", true, false, true, "folder", setField<&EventsOptions::folder, parseFolder>},
+    {"--user", "", "", true, false, true, "folder", setFlag<&EventsOptions::user>},
+    {"--no-config", "", "", true, false, false, "no-config", setFlag<&EventsOptions::noSettings>},
+    {"--from", "", "DATE", true, false, true, "from", readFrom},
+    {"--days", "", "N", true, false, true, "days", setField<&EventsOptions::days, parseDays>},
+    {"--moon", "", "NAMES", true, false, true, "moon", setField<&EventsOptions::moons, parseMoons>},
+    {"--kind", "", "KINDS", true, false, true, "kind", readKinds},
+    {"--format", "", "text|csv|ics", true, false, true, "format", setField<&EventsOptions::format, parseFormat>},
+    {"--site", "", "LAT,LON", true, false, true, "site", readSite},
+    {"--observable", "", "", true, true, true, "observable", setFlag<&EventsOptions::observableOnly>},
+    {"--min-altitude", "", "DEG", true, true, true, "min-altitude",
+     setField<&EventsOptions::lowestAltitudeDegrees, parseLowestAltitude>},
+    {"--twilight", "", "DEG", true, true, true, "twilight", setField<&EventsOptions::twilightDegrees, parseTwilight>},
+    {"--local", "", "", true, false, true, "local", setFlag<&EventsOptions::local>},
+    {"--theory", "", "modern|design", true, false, true, "theory", setField<&EventsOptions::theory, parseTheory>},
+    {"--help", "-h", "", false, false, false, "help", setFlag<&EventsOptions::help>},
 };
-constexpr std::size_t kOptionCount = std::size(kOptions);
 
 // The rule of an argument "--name", "--name=VALUE" or its alias, and where
 // its value starts when it is joined by "="; nullptr for an unknown argument.
@@ -203,19 +217,57 @@ const OptionRule* ruleFor(std::string_view argument, std::size_t& valueAt) {
   return nullptr;
 }
 
+std::size_t indexOf(const OptionRule& rule) { return static_cast<std::size_t>(&rule - kOptions); }
+
+// The name as the settings file writes it: without the leading dashes.
+std::string_view bareName(const OptionRule& rule) { return rule.name.substr(2); }
+
+// An option given earlier in the same place that sets what `rule` sets, or nullptr.
+const GivenOption* earlierSetting(const GivenOptions& given, const OptionRule& rule) {
+  for (const GivenOption& option : given.options)
+    if (kOptions[option.rule].setting == rule.setting) return &option;
+  return nullptr;
+}
+
+// Reads the value by the rule into a scratch record, for its problem.
+std::string problemOf(const OptionRule& rule, std::string_view value, EventsOptions& scratch) {
+  Reading next = rule.read(value, std::move(scratch));
+  if (!next.value) return next.problem.empty() ? "refused" : next.problem;
+  scratch = std::move(*next.value);
+  return {};
+}
+
+// A line of the settings file without its comment, its line end and the
+// blanks around it: "#" at the start or after a blank begins a comment.
+std::string_view settingText(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  for (std::size_t at = line.find('#'); at != std::string_view::npos; at = line.find('#', at + 1)) {
+    if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') {
+      line = line.substr(0, at);
+      break;
+    }
+  }
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = line.find_last_not_of(" \t");
+  return line.substr(first, last - first + 1);
+}
+
 }  // namespace
 
-Parsed<EventsOptions> parseOptions(std::span<const char* const> arguments) {
-  EventsOptions options;
-  std::array<bool, kOptionCount> seen{};
+Parsed<GivenOptions> readArguments(std::span<const char* const> arguments) {
+  GivenOptions given;
+  EventsOptions scratch;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     std::size_t valueAt = std::string_view::npos;
     const OptionRule* rule = ruleFor(argument, valueAt);
     if (rule == nullptr) return refused("unknown argument " + inQuotes(argument));
-    bool& given = seen[static_cast<std::size_t>(rule - kOptions)];
-    if (given) return refused(std::string(rule->name) + " given twice");
-    given = true;
+    if (const GivenOption* earlier = earlierSetting(given, *rule)) {
+      if (earlier->rule == indexOf(*rule)) return refused(std::string(rule->name) + " given twice");
+      return refused(std::string(kOptions[earlier->rule].name) + " and " + std::string(rule->name) +
+                     " both name the folder of GRS.TXT: give one");
+    }
     std::string_view value;
     if (rule->placeholder.empty()) {
       if (valueAt != std::string_view::npos) return refused(std::string(rule->name) + " takes no value");
@@ -226,15 +278,102 @@ Parsed<EventsOptions> parseOptions(std::span<const char* const> arguments) {
     } else {
       return refused(std::string(rule->name) + " needs a value");
     }
-    Reading next = rule->read(value, std::move(options));
-    if (!next.value) return next;
-    options = std::move(*next.value);
-    if (options.help) return accepted(std::move(options));
+    if (std::string problem = problemOf(*rule, value, scratch); !problem.empty()) return refused(std::move(problem));
+    given.options.push_back(GivenOption{indexOf(*rule), std::string(value), 0});
+    given.noSettings = scratch.noSettings;
+    if (scratch.help) {
+      given.help = true;
+      break;
+    }
   }
-  for (std::size_t k = 0; k < kOptionCount; ++k)
-    if (seen[k] && kOptions[k].needsSite && !options.haveSite)
-      return refused(std::string(kOptions[k].name) + " needs --site");
-  return accepted(std::move(options));
+  return accepted(std::move(given));
+}
+
+Parsed<GivenOptions> readSettings(std::string_view text, std::string_view fileName) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  GivenOptions given;
+  EventsOptions scratch;
+  int number = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = settingText(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    ++number;
+    if (line.empty()) continue;
+    const std::string where = std::string(fileName) + " line " + std::to_string(number) + ": ";
+    if (line.front() == '-') {
+      const std::size_t bare = std::min(line.size(), line.find_first_not_of('-'));
+      return refused(where + "write the option without its dashes (" + inQuotes(line.substr(bare)) + ")");
+    }
+    const std::size_t nameEnd = line.find_first_of(" \t=");
+    const std::string_view name = line.substr(0, nameEnd);
+    std::string_view value;
+    bool haveValue = false;
+    if (nameEnd != std::string_view::npos) {
+      haveValue = true;
+      value = line.substr(nameEnd + 1);
+      if (line[nameEnd] != '=') value.remove_prefix(std::min(value.size(), value.find_first_not_of(" \t")));
+    }
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& candidate : kOptions)
+      if (bareName(candidate) == name) rule = &candidate;
+    if (rule == nullptr) {
+      return refused(where + "unknown setting " + inQuotes(name) +
+                     " (an option of the command line without its dashes, as site 52.37,4.90)");
+    }
+    if (!rule->inSettings) return refused(where + std::string(name) + " has no place in the settings file");
+    if (const GivenOption* earlier = earlierSetting(given, *rule)) {
+      const std::string first = " (line " + std::to_string(earlier->line) + ")";
+      if (earlier->rule == indexOf(*rule)) return refused(where + std::string(name) + " given twice" + first);
+      return refused(where + std::string(bareName(kOptions[earlier->rule])) + first + " and " + std::string(name) +
+                     " both name the folder of GRS.TXT: give one");
+    }
+    if (rule->placeholder.empty() && haveValue) return refused(where + std::string(name) + " takes no value");
+    if (!rule->placeholder.empty() && !haveValue) return refused(where + std::string(name) + " needs a value");
+    if (std::string problem = problemOf(*rule, value, scratch); !problem.empty()) {
+      // The rules name their option as the command line writes it.
+      if (std::string_view(problem).starts_with(rule->name)) problem.erase(0, 2);
+      return refused(where + problem);
+    }
+    given.options.push_back(GivenOption{indexOf(*rule), std::string(value), number});
+  }
+  return accepted(std::move(given));
+}
+
+CombinedOptions combineOptions(const GivenOptions& commandLine, const GivenOptions* settings,
+                               std::string_view fileName) {
+  EventsOptions options;
+  std::vector<const GivenOption*> applied;
+  auto apply = [&](const GivenOption& option) {
+    Reading next = kOptions[option.rule].read(option.value, std::move(options));
+    options = std::move(*next.value);  // read once already: it takes its value
+    applied.push_back(&option);
+  };
+  if (settings != nullptr) {
+    for (const GivenOption& option : settings->options) {
+      if (earlierSetting(commandLine, kOptions[option.rule]) != nullptr) continue;  // the command line wins
+      apply(option);
+      options.fromSettings.emplace_back(bareName(kOptions[option.rule]));
+    }
+  }
+  for (const GivenOption& option : commandLine.options) apply(option);
+  if (options.help) return CombinedOptions{accepted(std::move(options)), false};
+  for (const GivenOption* option : applied) {
+    const OptionRule& rule = kOptions[option->rule];
+    if (!rule.needsSite || options.haveSite) continue;
+    if (option->line == 0) return CombinedOptions{refused(std::string(rule.name) + " needs --site"), false};
+    return CombinedOptions{refused(std::string(fileName) + " line " + std::to_string(option->line) + ": " +
+                                   std::string(bareName(rule)) + " needs a site: a line site LAT,LON, or --site"),
+                           true};
+  }
+  return CombinedOptions{accepted(std::move(options)), false};
+}
+
+Parsed<EventsOptions> parseOptions(std::span<const char* const> arguments) {
+  Parsed<GivenOptions> given = readArguments(arguments);
+  if (!given.value) return refused(std::move(given.problem));
+  return combineOptions(*given.value, nullptr, "").parsed;
 }
 
 std::string optionsSynopsis() {

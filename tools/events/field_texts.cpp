@@ -4,8 +4,10 @@
 
 #include "calendar/julian_day.h"
 #include "calendar/month_lengths.h"
-#include "console/blanks.h"
-#include "console/message_text.h"
+#include "calendar/proleptic_gregorian.h"
+#include "text/blanks.h"
+#include "text/message_text.h"
+#include "state/constants.h"
 
 namespace galilean::events {
 
@@ -95,6 +97,45 @@ Parsed<double> parseDate(std::span<const std::string_view> fields, std::string_v
 Parsed<double> parseDate(std::string_view text, DateForm form) {
   const std::vector<std::string_view> fields = splitCommas(text);
   return parseDate(fields, text, form);
+}
+
+bool isIsoForm(std::string_view text) {
+  const std::size_t hyphen = text.find('-');
+  return hyphen != std::string_view::npos && hyphen > 0 && allDigits(text.substr(0, hyphen));
+}
+
+Parsed<double> parseIsoInstant(std::string_view text) {
+  // Two digits at `at`, at most `highest`.
+  auto two = [&text](std::size_t at, int lowest, int highest) -> std::optional<int> {
+    if (at + 2 > text.size() || !allDigits(text.substr(at, 2))) return std::nullopt;
+    const int value = (text[at] - '0') * 10 + (text[at + 1] - '0');
+    if (value < lowest || value > highest) return std::nullopt;
+    return value;
+  };
+  auto refusal = [&text](const char* why) {
+    return refused("the date " + inQuotes(text) + " " + why +
+                   ": give YYYY-MM-DD, YYYY-MM-DDTHH:MMZ or YYYY-MM-DDTHH:MM:SSZ (proleptic Gregorian, UT)");
+  };
+  const bool dateOnly = text.size() == 10;
+  const bool minutes = text.size() == 17 && text[16] == 'Z';
+  const bool seconds = text.size() == 20 && text[19] == 'Z' && text[16] == ':';
+  const bool timed = (minutes || seconds) && text[10] == 'T' && text[13] == ':';
+  if (!isIsoForm(text) || text[4] != '-' || text[7] != '-' || !(dateOnly || timed)) return refusal("does not parse");
+  const int year = (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+  const std::optional<int> month = two(5, 1, 12);
+  const std::optional<int> day = two(8, 1, 31);
+  const std::optional<int> hour = dateOnly ? 0 : two(11, 0, 23);
+  const std::optional<int> minute = dateOnly ? 0 : two(14, 0, 59);
+  const std::optional<int> second = seconds ? two(17, 0, 59) : 0;
+  if (!month || !day || !hour || !minute || !second) return refusal("does not parse");
+  if (year < kFirstYear || year > kLastYear) return refusal("is outside the years 0001 to 9999");
+  // A date of the calendar is the date of its own day (February 30 is not).
+  const double midnight = gregorianJulianDay(year, *month, *day);
+  const GregorianDate back = gregorianDate(midnight + 0.25);
+  if (back.year != year || back.month != *month || back.day != *day) return refusal("is not a date of the calendar");
+  const double dayFraction = ((*hour * 60.0 + *minute) * 60.0 + *second) / 86400.0;
+  return accepted((midnight - constants::kJ2000) / constants::kDaysPerCentury +
+                  dayFraction / constants::kDaysPerCentury);
 }
 
 }  // namespace galilean::events

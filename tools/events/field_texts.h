@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/decimal_number.h"  // numberValue, the rule for a field that is a number
+#include "text/decimal_number.h"  // numberValue, the rule for a field that is a number
 #include "parsed.h"
 
 namespace galilean::events {
@@ -39,5 +39,18 @@ enum class DateForm { Day, DayOrTime };
 [[nodiscard]] Parsed<double> parseDate(std::span<const std::string_view> fields, std::string_view text,
                                        DateForm form);
 [[nodiscard]] Parsed<double> parseDate(std::string_view text, DateForm form);
+
+// isIsoForm: whether `text` is written as an ISO 8601 date (digits, then a
+// hyphen), which parseIsoInstant reads, rather than month first.
+[[nodiscard]] bool isIsoForm(std::string_view text);
+
+// parseIsoInstant: YYYY-MM-DD (0 h UT), YYYY-MM-DDTHH:MMZ or
+// YYYY-MM-DDTHH:MM:SSZ, a date of the proleptic Gregorian calendar for every
+// year (as ISO 8601 and the CSV and iCalendar forms write them) in the
+// years 0001 to 9999 and a time of day in UT, as the instant in centuries
+// from J2000.0. It names a day before 1582 October 15 without the
+// question of which calendar M,D,YYYY means (the program's: Julian then).
+// Refused, naming `text`, when it does not parse or is not such a date.
+[[nodiscard]] Parsed<double> parseIsoInstant(std::string_view text);
 
 }  // namespace galilean::events

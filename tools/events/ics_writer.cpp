@@ -66,7 +66,7 @@ std::string uid(const AlmanacEvent& event) {
   std::string kind = eventWord(event.kind);
   for (char& c : kind)
     if (c == ' ') c = '-';
-  std::string body = bodyName(event.body);
+  std::string body(bodyName(event.body));
   for (char& c : body)
     if (c == ' ') c = '-';
   return body + "-" + kind + "-" + icsTime(event.begins) + "@galilean-events";

@@ -43,7 +43,7 @@ std::vector<MutualRow> findMutualRows(double from, double to, const std::array<b
 
 std::string mutualEventWord(const MutualEvent& event) {
   return std::string(event.kind == modern::MutualKind::occultation ? "occults " : "eclipses ") +
-         bodyName(moonBody(event.second));
+         std::string(bodyName(moonBody(event.second)));
 }
 
 std::string mutualPhrase(const MutualEvent& event) {
@@ -73,8 +73,13 @@ std::string mutualDetails(const MutualRow& row, const TableSpan& span) {
 
 bool listed(const MutualRow& row, const TableSpan& span) { return !span.observableOnly || row.observable; }
 
-void keepListable(std::vector<MutualRow>& rows) {
-  std::erase_if(rows, [](const MutualRow& row) { return !listable(row.begins) || !listable(row.ends); });
+void keepListable(std::vector<MutualRow>& rows, bool local) {
+  std::erase_if(rows, [local](const MutualRow& row) {
+    const double days = constants::kDaysPerCentury;
+    for (const double t : {row.begins, row.ends, row.event.penumbraBegins / days, row.event.penumbraEnds / days})
+      if (!listable(t, local)) return true;
+    return false;
+  });
 }
 
 }  // namespace galilean::events

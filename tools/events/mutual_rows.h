@@ -50,9 +50,10 @@ std::string mutualDetails(const MutualRow& row, const TableSpan& span);
 // Whether a table lists the event: all of them, or with observableOnly only
 // those that can be seen.
 bool listed(const MutualRow& row, const TableSpan& span);
-// keepListable: the rows without those that begin or end outside the years
-// the tables list, once rounded to the second.
-void keepListable(std::vector<MutualRow>& rows);
+// keepListable: the rows without those of which a time the tables write
+// (the contacts, the maximum, an eclipse's penumbra) lies outside the years
+// they list once rounded to the second, by the local clock with `local`.
+void keepListable(std::vector<MutualRow>& rows, bool local);
 
 // inTimeOrder: eventRow(event) for every event of the almanac and
 // mutualRow(row) for every mutual row, merged in order of time (a mutual

@@ -18,11 +18,11 @@ Parsed<TableEvents> findTableEvents(const EventsOptions& options, const RedSpot&
   const AlmanacRequest request = almanacRequest(options, found.span);
   found.almanac = options.theory == TableTheory::Modern ? buildAlmanac(ModernTheory(request.from, request.to), request)
                                                         : buildAlmanac(DesignTheory{}, request);
-  keepListable(found.almanac);
+  keepListable(found.almanac, options.local);
   if (options.mutual) {
     found.mutual = findMutualRows(found.span.from, found.span.to, options.moons, found.span.haveSite, found.span.site,
                                   options.theory);
-    keepListable(found.mutual);
+    keepListable(found.mutual, options.local);
   }
   return accepted(std::move(found));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "local_time.h"
 #include "utc_text.h"
 
 namespace galilean::events {
@@ -21,10 +22,32 @@ constexpr double kLastListedSecond = centuriesOf(kEndListedJulianDay - 1.0 / 864
 
 }  // namespace
 
-bool listable(double centuries) {
+bool listable(double centuries, bool local) {
   const double seconds = wholeSeconds(centuries);
-  return seconds >= wholeSeconds(kFirstListed) && seconds < wholeSeconds(kEndListed);
+  auto within = [](double shown) { return shown >= wholeSeconds(kFirstListed) && shown < wholeSeconds(kEndListed); };
+  if (!within(seconds) || !local) return within(seconds);
+  const int offset = zoneOffsetAt(seconds).seconds;
+  return within(seconds + offset) && within(seconds + isoOffsetSeconds(offset));
 }
+
+namespace {
+
+// The UT instant (centuries) where the local clock reads `bound` (the
+// first listed instant, or the end of the last day), from the zone's
+// offset there; of its two clocks (listable), the one that reaches the bound
+// first from inside the years (`first`: the first instant listed).
+double localBound(double bound, bool first) {
+  const double boundSeconds = wholeSeconds(bound);
+  double seconds = boundSeconds;
+  for (int pass = 0; pass < 2; ++pass) {  // the offset at the bound's own instant
+    const int offset = zoneOffsetAt(seconds).seconds;
+    const int iso = isoOffsetSeconds(offset);
+    seconds = boundSeconds - (first ? std::min(offset, iso) : std::max(offset, iso));
+  }
+  return bound + (seconds - boundSeconds) / (constants::kDaysPerCentury * 86400);
+}
+
+}  // namespace
 
 Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, double now) {
   if (options.fromNow && !listable(now)) {
@@ -34,8 +57,9 @@ Parsed<TableSpan> planSpan(const EventsOptions& options, const RedSpot& spot, do
   const double asked = options.fromNow ? now : options.fromCenturies;
   const double askedEnd = asked + options.days / constants::kDaysPerCentury;
   TableSpan span;
-  span.from = std::max(asked, kFirstListed);
-  span.to = std::min(askedEnd, kEndListed);
+  // With local times, the years of both clocks (UTC stays in iCalendar).
+  span.from = std::max({asked, kFirstListed, options.local ? localBound(kFirstListed, true) : kFirstListed});
+  span.to = std::min({askedEnd, kEndListed, options.local ? localBound(kEndListed, false) : kEndListed});
   if (!(span.to > span.from)) {
     return refused("the span ends before 0001-01-01 0 h UT (January 3 of year 1 in the Julian calendar), where the "
                    "years the tables list begin");
@@ -76,8 +100,8 @@ AlmanacRequest almanacRequest(const EventsOptions& options, const TableSpan& spa
   return request;
 }
 
-void keepListable(Almanac& almanac) {
-  auto outside = [](double begins, double ends) { return !listable(begins) || !listable(ends); };
+void keepListable(Almanac& almanac, bool local) {
+  auto outside = [local](double begins, double ends) { return !listable(begins, local) || !listable(ends, local); };
   std::erase_if(almanac.events, [&](const AlmanacEvent& event) { return outside(event.begins, event.ends); });
   std::erase_if(almanac.intervals,
                 [&](const PhenomenonInterval& interval) { return outside(interval.begins, interval.ends); });

@@ -24,9 +24,12 @@ ShownTime shownTime(double centuries, const TableSpan& span, Calendar calendar) 
   return shown;
 }
 
-std::string isoShownText(const ShownTime& time, const TableSpan& span) {
-  if (!span.local) return isoText(time.clock);
-  return dateText(time.clock) + "T" + clockText(time.clock) + offsetText(time.zone.seconds);
+std::string isoShownText(double centuries, const TableSpan& span) {
+  const double seconds = wholeSeconds(centuries);
+  if (!span.local) return isoText(instantAt(seconds, Calendar::ProlepticGregorian));
+  const int offset = isoOffsetSeconds(zoneOffsetAt(seconds).seconds);
+  const UtcInstant clock = instantAt(seconds + offset, Calendar::ProlepticGregorian);
+  return dateText(clock) + "T" + clockText(clock) + offsetText(offset);
 }
 
 double nightNumber(double centuries, const TableSpan& span) {

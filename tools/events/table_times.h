@@ -24,9 +24,11 @@ struct ShownTime {
 // (so dates change at local midnight).
 [[nodiscard]] ShownTime shownTime(double centuries, const TableSpan& span, Calendar calendar);
 
-// isoShownText: ISO 8601, 2026-12-23T09:29:00Z in UT and
-// 2026-12-23T10:29:00+01:00 in a zone.
-[[nodiscard]] std::string isoShownText(const ShownTime& time, const TableSpan& span);
+// isoShownText: the instant `centuries` in ISO 8601 (proleptic Gregorian),
+// 2026-12-23T09:29:00Z in UT and 2026-12-23T10:29:00+01:00 in a zone, whose
+// offset is written to the minute (isoOffsetSeconds) with the clock of that
+// offset, as RFC 3339 takes it.
+[[nodiscard]] std::string isoShownText(double centuries, const TableSpan& span);
 
 // The night an instant belongs to, a night running from noon to noon: the
 // dates of its evening and its morning, in the program's calendar.

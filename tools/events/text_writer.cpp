@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "event_writers.h"
+#include "modern_ephemeris/time_scales.h"
 #include "table_times.h"
 #include "utc_text.h"
 
@@ -56,6 +57,37 @@ std::vector<ZoneOffset> zonesShown(const Rows& rows, const TableSpan& span) {
   return zones;
 }
 
+// A length of time in round words: "under a second", "20 seconds", "6
+// minutes", "59 hours".
+std::string roughDuration(double seconds) {
+  char text[48];
+  auto counted = [&text](double n, const char* unit) {
+    std::snprintf(text, sizeof text, "%.0f %s%s", n, unit, std::round(n) == 1 ? "" : "s");
+    return std::string(text);
+  };
+  if (!(seconds >= 1)) return "under a second";
+  if (seconds < 60) return counted(seconds, "second");
+  if (seconds < 5400) return counted(seconds / 60, "minute");
+  return counted(seconds / 3600, "hour");
+}
+
+// The line a modern table carries when its span reaches outside the years
+// its times are good to a minute in: how uncertain Delta T alone makes
+// them at the start of the span, or at its end when only the end is outside.
+std::string extrapolationLine(const TableSpan& span) {
+  const double days = constants::kDaysPerCentury;
+  const bool startOutside = modern::timesExtrapolated(span.from * days);
+  if (!startOutside && !modern::timesExtrapolated(span.to * days)) return "";
+  const double seconds = modern::deltaTUncertaintySeconds((startOutside ? span.from : span.to) * days);
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "Times before %.0f or from %.0f on are extrapolations: Delta T alone is uncertain by about %s at the "
+                "%s of the span\n",
+                modern::kTimesGoodFromYear, modern::kTimesGoodUntilYear, roughDuration(seconds).c_str(),
+                startOutside ? "start" : "end");
+  return line;
+}
+
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
@@ -78,14 +110,20 @@ std::string heading(const Rows& rows, const std::vector<ZoneOffset>& zones, cons
                 dateText(start).c_str(), start.hour, start.minute, scale.c_str(), span.days,
                 span.days == 1 ? "" : "s");
   out += line + times + ")\n";
+  // With local times the years are those of UT and of the zone's clock.
+  const std::string clock = span.local ? "UT or by the clock of " + zoneName() : std::string("UT");
   if (span.cutAtStart) {
-    out += "Cut to begin at 0001-01-01 0 h UT (proleptic Gregorian; 0001-01-03 Julian): the tables list the years 1 "
-           "to 9999\n";
+    out += "Cut to begin at 0001-01-01 0 h " + clock + (span.local ? ", whichever is later" : "") +
+           " (proleptic Gregorian; 0001-01-03 Julian): the tables list the years 1 to 9999\n";
   }
-  if (span.cutAtEnd) out += "Cut to end at 9999-12-31 24 h UT: the tables list the years 1 to 9999\n";
+  if (span.cutAtEnd) {
+    out += "Cut to end at 9999-12-31 24 h " + clock + (span.local ? ", whichever is earlier" : "") +
+           ": the tables list the years 1 to 9999\n";
+  }
   if (showsJulianDates(rows, span)) out += "Dates before 1582 October 15 are in the Julian calendar\n";
   if (span.theory == TableTheory::Modern) {
     out += "Modern theory: each time is the moon's centre at the limb or the shadow's edge\n";
+    out += extrapolationLine(span);
   }
   std::snprintf(line, sizeof line, "Red Spot at System II longitude %.1f degrees",
                 span.spot.longitude * constants::kRadToDeg);
@@ -153,7 +191,7 @@ std::string textTable(const Almanac& almanac, const std::vector<MutualRow>& mutu
   for (const ZoneOffset& zone : zones) zoneWidth = std::max(zoneWidth, zone.abbreviation.size());
   out += "Date        ";
   out += zoneColumn ? padded("Time", kTimeColumn) + padded("Zone", zoneWidth + 2)
-                    : padded(zones.front().abbreviation, kTimeColumn);
+                    : padded(zones.front().abbreviation + " ", kTimeColumn);
   out += span.haveSite ? "Jup alt  Event\n" : "Event\n";
 
   double night = std::nan("");

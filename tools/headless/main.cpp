@@ -21,17 +21,13 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: galilean-headless [--dir DIR] [--now M,D,YYYY,HH.MMSS] [--theory design|modern]
+constexpr const char* kHelp = R"(Usage: galilean-headless [--dir DIR | --user] [--now M,D,YYYY,HH.MMSS] [--theory design|modern]
                          [--mirror] [--live | --at INSTANT] [--step SECONDS] [--south] SCRIPT
        galilean-headless --help
 
 Runs Galilean without a window: start-up, the start dialogue and the
 animation, with the keystrokes taken from SCRIPT.
   SCRIPT        the script file, or - for standard input
-  --dir DIR     the folder the program runs in, where it reads EYEPIECE.TXT,
-                OBJFL.TXT and GRS.TXT (default: the current folder). The
-                script's relative output files are still written from the
-                folder galilean-headless was started in.
   --now M,D,YYYY,HH.MMSS
                 the instant the computer's clock shows, in Universal Time,
                 for the start dialogue's "now" (an empty line at the date
@@ -43,6 +39,9 @@ animation, with the keystrokes taken from SCRIPT.
                 in real time (--live) from --now, 3600 frames on, shows the
                 clock's instant plus one minute.
 @LAUNCH_OPTIONS@
+                The script's relative output files are written from the
+                folder galilean-headless was started in, whatever --dir or
+                --user reads the files from.
 Script lines, one command a line, run in order:
   key K ...     one keystroke per blank-separated token: a single character,
                 or one of the names <ESC> <ENTER> <BACKSPACE> <TAB> <SPACE>
@@ -139,9 +138,7 @@ bool readScriptText(const std::string& name, std::string& text, bool& tooLong) {
 
 int main(int argc, char** argv) {
   galilean::openClosedStandardStreams();
-  std::string folder;
   std::string scriptName;
-  bool haveFolder = false;
   bool haveScript = false;
   galilean::LaunchOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -151,18 +148,6 @@ int main(int argc, char** argv) {
       if (std::fputs(helpText().c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
       std::fprintf(stderr, "galilean-headless: cannot write the help: %s\n", std::strerror(errno));
       return 2;
-    }
-    if (argument == "--dir" || argument.starts_with("--dir=")) {
-      if (haveFolder) return usageError("--dir given twice");
-      if (argument == "--dir") {
-        if (i + 1 >= argc) return usageError("--dir needs a folder");
-        folder = argv[++i];
-      } else {
-        folder = std::string(argument.substr(6));
-      }
-      if (folder.empty()) return usageError("--dir needs a folder");
-      haveFolder = true;
-      continue;
     }
     if (argument == "--now" || argument.starts_with("--now=")) {
       const bool separate = argument == "--now";
@@ -222,11 +207,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "galilean-headless: cannot open the current folder: %s\n", std::strerror(errno));
     return 2;
   }
-  if (haveFolder && ::chdir(folder.c_str()) != 0) {
-    std::fprintf(stderr, "galilean-headless: cannot enter the folder %s: %s\n", folder.c_str(),
-                 std::strerror(errno));
+  std::string note;
+  std::string problem;
+  if (!galilean::enterConfigurationFolder(options, note, problem)) {
+    std::fprintf(stderr, "galilean-headless: %s\n", problem.c_str());
     return 2;
   }
+  if (!note.empty()) std::fprintf(stderr, "galilean-headless: %s\n", note.c_str());
 
   galilean::headless::startScript(run);
   galilean::startUp(program, options.view);
