@@ -23,7 +23,8 @@ folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT, or give the folder with
 date), J (convert a Julian Day) or Q (quit).
 )";
 // The window's own options, after the shared ones.
-constexpr const char* kWindowOptionsHelp = R"(  --labels      name the moons over the picture: each moon's initial (I, E,
+constexpr const char* kWindowOptionsHelp =
+    R"(  --labels      name the moons over the picture: each moon's initial (I, E,
                 G, C) beside its dot, and N, S, E, W at the field's edges,
                 the way the picture is turned. They are drawn in the window
                 only, over the program's own pixels, which stay as they are.

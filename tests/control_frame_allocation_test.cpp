@@ -79,7 +79,8 @@ TEST(FrameAllocation, FramesThatFollowTheClockAllocateNothing) {
     releaseUtc();
     ASSERT_EQ(counts.size(), 301u) << theoryName(theory);
     for (std::size_t k = 2; k < counts.size(); ++k)
-      EXPECT_EQ(counts[k] - counts[k - 1], 0) << theoryName(theory) << ": allocations between polls " << k - 1 << " and " << k;
+      EXPECT_EQ(counts[k] - counts[k - 1], 0)
+          << theoryName(theory) << ": allocations between polls " << k - 1 << " and " << k;
     resetConsole();
   }
 }

@@ -121,7 +121,7 @@ TEST_F(HoldRun, AWindowThatSleepsThroughTheHoldsMissesNothing) {
 
     std::size_t changes = 0;
     std::size_t wakes = 0;
-    std::size_t heldEnds = 0;       // holds that end before the look-ahead's end
+    std::size_t heldEnds = 0;         // holds that end before the look-ahead's end
     std::size_t heldEndsChanged = 0;  // ... on a frame that shows otherwise
     const std::size_t keysEnd = 4 + std::string_view(c.keys).size() + 1;
     for (std::size_t i = 1; i < frames.size(); ++i) changes += frames[i].picture != frames[i - 1].picture;
@@ -133,8 +133,8 @@ TEST_F(HoldRun, AWindowThatSleepsThroughTheHoldsMissesNothing) {
       // Every 60 Hz frame the window sleeps through shows what it shows (up
       // to the poll that takes a key).
       for (std::size_t j = i + 1; j < next && j < frames.size(); ++j)
-        ASSERT_EQ(frames[j].picture, frames[i].picture) << "frame " << i << " holds for " << frames[i].hold
-                                                         << " s, but frame " << j << " shows otherwise";
+        ASSERT_EQ(frames[j].picture, frames[i].picture)
+            << "frame " << i << " holds for " << frames[i].hold << " s, but frame " << j << " shows otherwise";
       const bool held = frames[i].hold > 0 && !frames[i].keyed;
       if (held && i >= keysEnd && next < frames.size() && next - i < std::size_t(kLookAheadFrames)) {
         ++heldEnds;

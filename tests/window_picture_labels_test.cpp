@@ -87,8 +87,7 @@ TEST(PictureLabels, EachShownMoonNamedBesideItsDot) {
     std::vector<std::pair<int, int>> want;  // the cells' top left at 2x, Io to Callisto; x < 0: none
   };
   const Case cases[] = {
-      {"apart", {{300, 240}, {500, 250}, {-1, 0}, {620, 395}},
-       {{597, 462}, {997, 482}, {-1, 0}, {1237, 772}}},
+      {"apart", {{300, 240}, {500, 250}, {-1, 0}, {620, 395}}, {{597, 462}, {997, 482}, {-1, 0}, {1237, 772}}},
       {"near the top line", {{300, 90}}, {{597, 184}}},
       {"Europa a pixel from Io: below it", {{300, 240}, {302, 240}}, {{597, 462}, {601, 484}}},
       {"Ganymede far enough from Io", {{300, 240}, {-1, 0}, {306, 240}}, {{597, 462}, {-1, 0}, {609, 462}}},

@@ -53,9 +53,10 @@ PictureLabels pictureLabels(const PictureMarks& marks, const PictureArea& area) 
     if (!moon.shown) continue;
     const int left = to.x(moon.x) + s / 2 - width / 2;
     Box box{left, to.y(moon.y) - s - height, left + width, to.y(moon.y) - s};
-    const bool clash = std::any_of(placed.begin(), placed.begin() + placedCount,
-                                   [&](const Box& other) { return box.touches(other); });
-    if (box.top < to.y(frameTop + 2) || clash) box = {left, to.y(moon.y) + 2 * s, left + width, to.y(moon.y) + 2 * s + height};
+    const bool clash =
+        std::any_of(placed.begin(), placed.begin() + placedCount, [&](const Box& other) { return box.touches(other); });
+    if (box.top < to.y(frameTop + 2) || clash)
+      box = {left, to.y(moon.y) + 2 * s, left + width, to.y(moon.y) + 2 * s + height};
     placed[static_cast<std::size_t>(placedCount++)] = box;
     add(kMoonFacts[m].name[0], static_cast<std::uint8_t>(kMoonFacts[m].colour), box.left, box.top);
   }

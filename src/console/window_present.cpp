@@ -77,9 +77,11 @@ PictureLabels labelsFor(const SDL_Rect& place) {
     const int left = SDL_max(0, (label.x - old.x) * kScreenWidth / old.width);
     const int top = SDL_max(0, (label.y - old.y) * kScreenHeight / old.height);
     const int right = SDL_min(kScreenWidth, ((label.x + 8 * b - old.x) * kScreenWidth + old.width - 1) / old.width);
-    const int bottom = SDL_min(kScreenHeight, ((label.y + kGlyphRows * b - old.y) * kScreenHeight + old.height - 1) / old.height);
+    const int bottom =
+        SDL_min(kScreenHeight, ((label.y + kGlyphRows * b - old.y) * kScreenHeight + old.height - 1) / old.height);
     for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) windowState.shown[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = kNotShown;
+      for (int x = left; x < right; ++x)
+        windowState.shown[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = kNotShown;
       windowState.lostRows[static_cast<std::size_t>(y)] = true;
     }
   }

@@ -47,8 +47,9 @@ PictureLabels labelsFor(const SDL_Rect& place);
 template <typename Draw>
 bool drawLabels(const PictureLabels& labels, const SDL_Rect& place, int bands, Draw&& draw) {
   const PictureArea area{place.x, place.y, place.w, place.h};
-  const bool again = bands > 0 || !(labels == windowState.labels) || !(area.x == windowState.labelsArea.x &&
-                     area.y == windowState.labelsArea.y && area.width == windowState.labelsArea.width);
+  const bool again = bands > 0 || !(labels == windowState.labels) ||
+                     !(area.x == windowState.labelsArea.x && area.y == windowState.labelsArea.y &&
+                       area.width == windowState.labelsArea.width);
   windowState.labels = labels;
   windowState.labelsArea = area;
   if (!again || labels.count == 0) return false;

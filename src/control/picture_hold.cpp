@@ -65,8 +65,7 @@ double pictureHoldSeconds(Program& program, const ViewOptions& view) {
       const double clock = frameClock + k * kLookAheadFrameSeconds * kSecond;
       const double centuries = realTimeInstantAt(realTime, clock);
       const FrameSky ahead = skyAhead(program.source, program.sky, centuries, state.southUp, true);
-      const bool rowsChange =
-          program.source.theory == Theory::Modern && magnitudeRowsChange(state, program.sky, ahead);
+      const bool rowsChange = program.source.theory == Theory::Modern && magnitudeRowsChange(state, program.sky, ahead);
       if (rowsChange || !(frameLook(program, ahead, centuries, view) == look)) {
         hold.aheadUntil = clock;
         break;

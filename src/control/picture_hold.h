@@ -51,9 +51,9 @@ struct PictureHold {
   double aheadUntil = 0;  // clock (centuries): the first frame that shows otherwise, or the look-ahead's end
 };
 
-inline constexpr int kLookAheadFrames = 60;             // a second of the clock
+inline constexpr int kLookAheadFrames = 60;  // a second of the clock
 inline constexpr double kLookAheadFrameSeconds = 1.0 / 60;
-inline constexpr double kHoldMarginSeconds = 0.001;     // the clock's resolution: wake just past the change
+inline constexpr double kHoldMarginSeconds = 0.001;  // the clock's resolution: wake just past the change
 
 // The look of a plain frame at `centuries` with the sky `sky`.
 FrameLook frameLook(const Program& program, const FrameSky& sky, double centuries, const ViewOptions& view);

@@ -125,7 +125,8 @@ void plotShadowDot(ProgramState& state, const FrameSky& sky, int moon) {
   restorePrevious(state, shadow);
   place(shadow, shadowDotPlace(state, sky.moons[moon], {shadow.currentX, shadow.currentY}));
   shadow.savedColour = getPixel(shadow.currentX, shadow.currentY);
-  if (shadowHidden(sky.theory, {shadow.currentX, shadow.currentY}, {satellite.currentX, satellite.currentY})) park(shadow);
+  if (shadowHidden(sky.theory, {shadow.currentX, shadow.currentY}, {satellite.currentX, satellite.currentY}))
+    park(shadow);
   setPixel(shadow.currentX, shadow.currentY, colours::kBlack);
 }
 
