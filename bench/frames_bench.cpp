@@ -17,7 +17,7 @@
 
 #include "calendar/utc_clock.h"
 #include "console/console.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "control/animation_cycle.h"
 #include "control/picture_hold.h"
 #include "control/program_steps.h"

@@ -1,7 +1,7 @@
 # What the screen backends send again: the changed rows and their columns.
 galilean_test(window_changed_rows_test SOURCES window_changed_rows_test.cpp LIBS galilean_console)
 # Where the window names the picture (--labels).
-galilean_test(window_picture_labels_test SOURCES window_picture_labels_test.cpp LIBS galilean_console)
+galilean_test(window_picture_labels_test SOURCES window_picture_labels_test.cpp LIBS galilean_picture_labels)
 
 # The real window: `galilean` under Xvfb, typed at with xdotool. The session
 # tests compare its screenshot with galilean-headless's picture of the same

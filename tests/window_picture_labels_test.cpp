@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/picture_labels.h"
+#include "window/picture_labels.h"
 #include "state/bodies.h"
 #include "state/constants.h"
 

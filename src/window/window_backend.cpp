@@ -33,13 +33,13 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/console_backend.h"
-#include "console/window_full_screen.h"
-#include "console/window_keys.h"
-#include "console/window_log.h"
-#include "console/window_pacing.h"
-#include "console/window_present.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_full_screen.h"
+#include "window/window_keys.h"
+#include "window/window_log.h"
+#include "window/window_pacing.h"
+#include "window/window_present.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 namespace {

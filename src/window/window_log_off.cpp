@@ -1,7 +1,7 @@
 // The shipped window program keeps no measurement log (see window_log.h).
 // These hooks come from a static library of their own, so the linker takes
 // them only where no measurement log already provides them.
-#include "console/window_log.h"
+#include "window/window_log.h"
 
 namespace galilean::backend::windowlog {
 

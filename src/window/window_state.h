@@ -13,7 +13,7 @@
 
 #include "console/changed_rows.h"
 #include "console/console.h"
-#include "console/picture_labels.h"
+#include "window/picture_labels.h"
 
 namespace galilean::backend {
 

@@ -8,7 +8,7 @@
 // requests take the widened changed parts from a small buffer
 // (window_present_x11.cpp); elsewhere SDL's window surface, a copy of the
 // whole window, takes them (window_present_surface.cpp).
-#include "console/window_present.h"
+#include "window/window_present.h"
 
 #include <array>
 #include <cstddef>
@@ -18,9 +18,9 @@
 #include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/window_log.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_log.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 namespace {

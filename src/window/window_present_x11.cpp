@@ -33,9 +33,9 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/window_present.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_present.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 #if GALILEAN_WINDOW_X11
 #include <SDL_syswm.h>  // after our headers: it brings Xlib and its macros (None, Bool, Status)

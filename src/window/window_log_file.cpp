@@ -1,7 +1,7 @@
-// The measurement log of galilean-window-log (see console/window_log.h). It
+// The measurement log of galilean-window-log (see window/window_log.h). It
 // costs a counter per frame, a clock reading per changed present, and a scan
 // of the framebuffer until something is drawn.
-#include "console/window_log.h"
+#include "window/window_log.h"
 
 #include <array>
 #include <chrono>

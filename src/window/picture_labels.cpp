@@ -1,4 +1,4 @@
-#include "console/picture_labels.h"
+#include "window/picture_labels.h"
 
 #include <algorithm>
 

@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "console/window_present.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_present.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "console/changed_rows.h"
-#include "console/picture_labels.h"
-#include "console/window_state.h"
+#include "window/picture_labels.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 

@@ -1,7 +1,7 @@
 // The window's measurement log: hooks the window backend calls at the moments
 // worth counting. The shipped program links window_log_off.cpp, where they do
 // nothing (and no environment variable is read); the measurement build
-// galilean-window-log (bench/window_log.cmake) links bench/window_log.cpp,
+// galilean-window-log (bench/window_log.cmake) links window_log_file.cpp,
 // which writes, when the window closes, to the file named by
 // GALILEAN_WINDOW_LOG: the presenter chosen, the count of presents, the
 // seconds the window was open, the frames shown by polls and the seconds from
