@@ -9,14 +9,19 @@
 //                   the choice of the next frame, as the step loop runs them
 //   fullFrame       Jupiter's ephemeris, the disc and the field frame, rows 3,
 //                   4, 7-17, 27 and 28, then the plain frame it hands on to
+//   lookAhead       in real time, the next second's frames looked at for the
+//                   first that shows otherwise (how long the picture holds)
 //
 // and the parts of a frame one by one.
 #include <benchmark/benchmark.h>
 
+#include "calendar/utc_clock.h"
 #include "console/console.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "control/animation_cycle.h"
+#include "control/picture_hold.h"
 #include "control/program_steps.h"
+#include "control/real_time.h"
 #include "control_test_support.h"
 #include "display/dots.h"
 #include "display/picture.h"
@@ -104,6 +109,29 @@ void fullFrameZoomed(benchmark::State& bench) {
   }
 }
 BENCHMARK(fullFrameZoomed);
+
+// The look-ahead of a frame that follows the clock: the 60 frames of the
+// next second, each the sky of its instant and its look, when none of them
+// shows otherwise (counter holdSeconds: 1.001 when that is so). In real time
+// it runs about once a second.
+void lookAhead(benchmark::State& bench, Theory theory) {
+  static Program program;
+  enterAnimation(program, "0", theory);
+  galilean::fixUtc({12, 16, 1992, 0, 0, 0, 0});
+  galilean::followClockFrom(program.realTime, program.state.centuries, galilean::kRealTimeStepCenturies);
+  program.state.stepCenturies = galilean::kRealTimeStepCenturies;
+  for (int i = 0; i < 2; ++i) galilean::plainFrame(program);
+  double seconds = 0;
+  for (auto _ : bench) {
+    galilean::forgetLookAhead(program.hold);
+    seconds = galilean::pictureHoldSeconds(program, {});
+    benchmark::DoNotOptimize(seconds);
+  }
+  bench.counters["holdSeconds"] = seconds;
+  galilean::releaseUtc();
+}
+BENCHMARK_CAPTURE(lookAhead, design, Theory::Design);
+BENCHMARK_CAPTURE(lookAhead, modern, Theory::Modern);
 
 // --- the parts -----------------------------------------------------------------
 

@@ -15,7 +15,11 @@
 #   - at the end of the configuration, refuses (galilean_check_layers) a
 #     marked library that links a library of a higher layer or of another
 #     folder of its own layer, or that names include folders of its own
-#     inside src/.
+#     inside src/; and any other target (a program, a test, a tool's library)
+#     that compiles a file of a layer's folder itself, rather than through
+#     that folder's library: a file of src/FOLDER is compiled with FOLDER's
+#     roots, so no file, not even one built only into a program, reaches
+#     above its layer. (src/main.cpp, in no folder, is the programs' own.)
 # Folders given together in one entry ("ephemeris modern_ephemeris") share a
 # layer: each sees the layers below, neither sees the other. A folder named in
 # GALILEAN_LAYERS_LEFT_OUT keeps its place in the order but is not built in
@@ -75,10 +79,54 @@ function(_galilean_mark_libraries directory folder)
   endforeach()
 endfunction()
 
-# The links and include folders of every marked library, checked once the
-# whole project is configured; each wrong one is reported, and nothing is
-# generated.
+# Every target of `directory` and its subdirectories, into `out`.
+function(_galilean_all_targets directory out)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    _galilean_all_targets(${subdirectory} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# A target outside the layers that compiles a file of a layer's folder itself.
+function(_galilean_check_own_sources target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src OUTPUT_VARIABLE inside)
+    if(inside MATCHES "^\\.\\." OR NOT inside MATCHES "/")
+      continue()
+    endif()
+    string(REGEX REPLACE "/.*" "" folder "${inside}")
+    get_property(ranked GLOBAL PROPERTY GALILEAN_LAYER_RANK_${folder} SET)
+    if(ranked)
+      message(SEND_ERROR "${target} compiles src/${inside} itself: a file of src/${folder} is compiled by a "
+                         "library of its folder, with its layer's roots (GALILEAN_LAYERS in CMakeLists.txt)")
+    endif()
+  endforeach()
+endfunction()
+
+# The links and include folders of every marked library, and the sources of
+# every other target, checked once the whole project is configured; each
+# wrong one is reported, and nothing is generated.
 function(galilean_check_layers)
+  _galilean_all_targets(${PROJECT_SOURCE_DIR} everything)
+  get_property(layered GLOBAL PROPERTY GALILEAN_LAYERED_TARGETS)
+  foreach(target IN LISTS everything)
+    if(NOT target IN_LIST layered)
+      _galilean_check_own_sources(${target})
+    endif()
+  endforeach()
   get_property(layered GLOBAL PROPERTY GALILEAN_LAYERED_TARGETS)
   foreach(target IN LISTS layered)
     get_target_property(folder ${target} GALILEAN_LAYER)

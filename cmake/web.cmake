@@ -47,7 +47,7 @@ target_link_options(galilean-web PRIVATE
 # smaller allocator. Its memory grows with a long list.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/events ${CMAKE_BINARY_DIR}/tools/events)
 add_executable(galilean-almanac-web src/console/browser_almanac.cpp)
-target_link_libraries(galilean-almanac-web PRIVATE galilean_console_headless galilean_events_tools)
+target_link_libraries(galilean-almanac-web PRIVATE galilean_headless_backend galilean_events_tools)
 set_target_properties(galilean-almanac-web PROPERTIES
   OUTPUT_NAME almanac
   SUFFIX .js
@@ -117,7 +117,7 @@ add_custom_target(galilean-site ALL DEPENDS ${GALILEAN_SITE}/index.html ${GALILE
 # The core's unit tests also run on the WebAssembly build, under Node, with
 # GoogleTest built from Debian's sources: they show that the web edition
 # computes, writes and reads every figure exactly as the desktop does (its
-# C++ library differs: see console/double_charconv.h). A test file that is not
+# C++ library differs: see text/double_charconv.h). A test file that is not
 # there (renamed) stops the configuration.
 set(GALILEAN_GTEST_SOURCE /usr/src/googletest/googletest)
 find_program(GALILEAN_NODE node)
@@ -130,7 +130,7 @@ function(galilean_web_test name)
     list(APPEND paths ${PROJECT_SOURCE_DIR}/tests/${source})
   endforeach()
   add_executable(web_${name} ${paths})
-  target_link_libraries(web_${name} PRIVATE galilean_console_headless ${ARG_LIBS} galilean_web_gtest)
+  target_link_libraries(web_${name} PRIVATE galilean_headless_backend ${ARG_LIBS} galilean_web_gtest)
   target_include_directories(web_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(web_${name} PRIVATE GALILEAN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   target_link_options(web_${name} PRIVATE

@@ -14,7 +14,7 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/typed_line.h"
+#include "text/typed_line.h"
 #include "decimal_reference.h"
 #include "fuzz_check.h"
 

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "control/start_up.h"
 #include "galilean_version.h"
 #include "launch/launch_options.h"
@@ -14,13 +14,20 @@
 namespace {
 
 constexpr const char* kUsageHead = R"(Usage: galilean [--dir DIR | --user] [--theory design|modern] [--mirror]
-                [--live | --at INSTANT] [--step SECONDS] [--south]
+                [--live | --at INSTANT] [--step SECONDS] [--south] [--labels]
        galilean --help | --version
 
 Shows Jupiter and its four large moons, animated, in a window. Start it in a
 folder holding EYEPIECE.TXT, OBJFL.TXT and GRS.TXT, or give the folder with
 --dir, or use your own with --user. The start dialogue asks for D (a start
 date), J (convert a Julian Day) or Q (quit).
+)";
+// The window's own options, after the shared ones.
+constexpr const char* kWindowOptionsHelp =
+    R"(  --labels      name the moons over the picture: each moon's initial (I, E,
+                G, C) beside its dot, and N, S, E, W at the field's edges,
+                the way the picture is turned. They are drawn in the window
+                only, over the program's own pixels, which stay as they are.
 )";
 constexpr const char* kUsageTail = R"(See galilean(1).
 )";
@@ -56,14 +63,14 @@ std::string keysSentence() {
 
 std::string usage() {
   return std::string(kUsageHead) + keysSentence() + "\nOptions:\n" + std::string(galilean::launchOptionsHelp()) +
-         kUsageTail;
+         kWindowOptionsHelp + kUsageTail;
 }
 
 // The command line is read before anything else: --help and --version answer
 // on standard output and end at once, without reading the configuration files
-// or opening the window; the shared options choose the theory and the view;
-// any other argument is a usage error. Returns the status to end with, or -1
-// to run the program.
+// or opening the window; the shared options choose the theory, the view and
+// the start, --labels names the moons in the window; any other argument is a
+// usage error. Returns the status to end with, or -1 to run the program.
 int handleArguments(int argc, char** argv, galilean::LaunchOptions& options) {
   if (argc <= 1) return -1;
   const std::string_view first = argv[1];
@@ -86,7 +93,13 @@ int handleArguments(int argc, char** argv, galilean::LaunchOptions& options) {
       case galilean::LaunchOption::Refused:
         std::fprintf(stderr, "galilean: %s\n%s", problem.c_str(), usage().c_str());
         return 2;
-      case galilean::LaunchOption::NotShared: unexpected = argv[i]; break;
+      case galilean::LaunchOption::NotShared:
+        if (std::string_view(argv[i]) == "--labels") {
+          options.view.labels = true;
+        } else {
+          unexpected = argv[i];
+        }
+        break;
     }
   }
   if (unexpected == nullptr) return -1;

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 
 namespace galilean {
 namespace {

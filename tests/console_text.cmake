@@ -1,5 +1,5 @@
 # The pure text parts of the console: number text, typed lines, file fields.
-galilean_test(console_text_number_test SOURCES console_text_number_test.cpp LIBS galilean_number_text)
+galilean_test(console_text_number_test SOURCES console_text_number_test.cpp LIBS galilean_text)
 galilean_test(console_text_typed_line_test SOURCES console_text_typed_line_test.cpp LIBS galilean_console)
 galilean_test(console_text_fields_test SOURCES console_text_fields_test.cpp LIBS galilean_console)
 galilean_test(console_text_files_test SOURCES console_text_files_test.cpp LIBS galilean_console)

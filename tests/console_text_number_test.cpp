@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/double_charconv.h"
-#include "console/number_text.h"
+#include "text/double_charconv.h"
+#include "text/number_text.h"
 
 namespace galilean {
 namespace {

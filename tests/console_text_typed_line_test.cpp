@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/typed_line.h"
+#include "text/typed_line.h"
 
 namespace galilean {
 namespace {

@@ -6,3 +6,6 @@ foreach(name start_up configuration animation eyepiece eyepiece_long_names robus
 endforeach()
 target_sources(control_frame_allocation_test PRIVATE allocation_counter.cpp)
 target_compile_definitions(control_commands_test PRIVATE GALILEAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# How long the picture of frames that follow the clock holds (the state dump
+# shows that looking ahead leaves the record alone).
+galilean_test(control_picture_hold_test SOURCES control_picture_hold_test.cpp LIBS galilean_control galilean_headless_tools)

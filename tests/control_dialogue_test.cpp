@@ -14,7 +14,7 @@
 #include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "control/program_steps.h"
 #include "control/start_dialogue.h"
 #include "control/start_up_values.h"

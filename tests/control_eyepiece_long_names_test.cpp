@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "control/eyepiece_view.h"
 #include "control_test_support.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "control_test_support.h"
@@ -51,6 +52,35 @@ TEST(FrameAllocation, FramesAllocateNothing) {
     ASSERT_EQ(counts.size(), 61u) << c.label;
     for (std::size_t k = 2; k < counts.size(); ++k)
       EXPECT_EQ(counts[k] - counts[k - 1], 0) << c.label << ": allocations between polls " << k - 1 << " and " << k;
+    resetConsole();
+  }
+}
+
+// In real time each frame also looks ahead for the first frame that shows
+// otherwise (a second of frames, computed on copies): that allocates nothing
+// either. The clock moves on a sixtieth of a second a poll.
+TEST(FrameAllocation, FramesThatFollowTheClockAllocateNothing) {
+  for (Theory theory : {Theory::Design, Theory::Modern}) {
+    Program program;
+    test::prepareState(program);
+    program.source.theory = theory;
+    fixUtc({1, 3, 2027, 21, 27, 7, 0});
+    program.start = {true, clockCenturies(), kRealTimeStepCenturies, true, false};
+    test::Session session;
+    session.polls.reserve(1000);
+    std::vector<long> counts;
+    counts.reserve(1000);
+    session.observe = [&](test::Session&, bool waiting) {
+      if (!waiting) counts.push_back(test::allocationCount());
+      advanceFixedClock(1.0 / 60);
+    };
+    session.frames(300);
+    test::runSession(program, session);
+    releaseUtc();
+    ASSERT_EQ(counts.size(), 301u) << theoryName(theory);
+    for (std::size_t k = 2; k < counts.size(); ++k)
+      EXPECT_EQ(counts[k] - counts[k - 1], 0)
+          << theoryName(theory) << ": allocations between polls " << k - 1 << " and " << k;
     resetConsole();
   }
 }

@@ -144,5 +144,27 @@ TEST_F(RealTimeRun, ThePollsSayWhatTheyAreFor) {
   EXPECT_EQ(purposes, want);
 }
 
+// The marks over the picture go with it: the dialogue that Escape gives has
+// no picture, so a window that names the moons (--labels) names nothing there.
+TEST_F(RealTimeRun, TheDialogueLeavesNoMarksToName) {
+  startAt(kClock);
+  std::vector<PictureMarks> atPolls;
+  std::vector<PictureMarks> atWaits;
+  session.observe = [&](Session&, bool waiting) { (waiting ? atWaits : atPolls).push_back(pictureMarks()); };
+  session.frames(2).key(std::string(1, keys::kEscape));
+  session.program = &program;
+  headless::setDriver(test::driveSession, &session);
+  runProgram(program, Step::DirectStart, ViewOptions{false, true});
+  headless::setDriver(nullptr, nullptr);
+  ASSERT_FALSE(atPolls.empty());
+  ASSERT_FALSE(atWaits.empty());
+  EXPECT_TRUE(atPolls.back().named);
+  int shown = 0;
+  for (const auto& moon : atPolls.back().moons) shown += moon.shown;
+  EXPECT_GT(shown, 0);
+  EXPECT_FALSE(atWaits.front().named);
+  for (const auto& moon : atWaits.front().moons) EXPECT_FALSE(moon.shown);
+}
+
 }  // namespace
 }  // namespace galilean

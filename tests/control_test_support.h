@@ -17,7 +17,7 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "control/program.h"
 #include "control/program_steps.h"
 #include "control/start_up_values.h"

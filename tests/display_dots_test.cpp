@@ -319,6 +319,9 @@ TEST_F(Dots, TheMarksFollowTheDotsAndTheView) {
   EXPECT_TRUE(marks.southUp);
   EXPECT_TRUE(marks.mirrored);
   EXPECT_EQ(marks.centuries, 0.2698) << "the instant of the frame";
+  EXPECT_FALSE(marks.named) << "the names are asked for by --labels";
+  plotSatellites(state, sky, ViewOptions{false, true});
+  EXPECT_TRUE(pictureMarks().named);
   resetConsole();
   EXPECT_FALSE(pictureMarks().moons[0].shown) << "none after a reset";
 }

@@ -19,7 +19,7 @@
 #include "allocation_counter.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "control_test_support.h"
 
 

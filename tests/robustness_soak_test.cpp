@@ -41,7 +41,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "control_test_support.h"
 
 #ifndef GALILEAN_SOAK_DEFAULT_FRAMES

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 namespace galilean {
 

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "console/text_files.h"
 
 namespace galilean {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 #include "state/keystroke.h"
 
 namespace galilean {
@@ -67,7 +67,7 @@ void writeNumberLine(double value);     // writeNumber, then end the line
 // row, else in exponent form, so the unit never wraps onto the next row.
 void writeFormatted(std::string_view pattern, double value, std::string_view unit = {});
 
-// --- number text (pure): numberText, formattedText, see console/number_text.h ------
+// --- number text (pure): numberText, formattedText, see text/number_text.h ------
 
 // --- pixels -------------------------------------------------------------------------
 // Coordinates are 16-bit pixel values passed as int; anything off the screen
@@ -81,8 +81,10 @@ void drawCircle(int x, int y, int radius, int colour);      // outline, square p
 // What an edition may name over the picture without touching its pixels (the
 // window with --labels, the web page): the pixel of each moon's dot in the
 // frame just drawn, Io to Callisto, or none while the moon is hidden or
-// outside the field, which way the picture is turned, and the instant drawn. The program hands
-// them over after each frame's dots; backends read them (console_harness.h).
+// outside the field, which way the picture is turned, and the instant drawn.
+// The program hands them over after each frame's dots, and none when it
+// leaves the picture for the start dialogue; backends read them
+// (console_harness.h).
 struct PictureMarks {
   struct Moon {
     std::int16_t x = 0;
@@ -92,6 +94,7 @@ struct PictureMarks {
   Moon moons[4] = {};
   bool southUp = false;   // the south pole at the top: north at the bottom, east at the right
   bool mirrored = false;  // east and west exchanged, as through a star diagonal
+  bool named = false;     // the run asks for them to be named (galilean --labels)
   double centuries = 0;   // the instant drawn (UT), Julian centuries from J2000.0
 };
 void showPictureMarks(const PictureMarks& marks);
@@ -104,6 +107,11 @@ void showPictureMarks(const PictureMarks& marks);
 // a frame is drawn), or the pause (nothing changes until a key).
 enum class PollPurpose { SteppedFrames, ClockFrames, Pause };
 void setPollPurpose(PollPurpose purpose);
+// Frames that follow the clock: the program has looked ahead and found that
+// the picture just drawn stays as it is for `seconds` of the clock unless a
+// key changes it, so a backend may leave its display alone until then or a
+// key. It holds for the next poll only.
+void holdPicture(double seconds);
 
 // --- keyboard -----------------------------------------------------------------------
 // Returns the waiting keystroke, or an empty one at once when none waits.

@@ -14,7 +14,10 @@ void open();
 
 // pollKey, before it looks at the keyboard buffer: show the framebuffer, wait
 // for the next display refresh, and move new keystrokes into the buffer with
-// pushKey. Never blocks for longer than one refresh.
+// pushKey. Never blocks for longer than one refresh, except where no refresh
+// can change the picture (pollPurpose, takePictureHold): in the pause it may
+// sleep until a keystroke, and while the picture of frames that follow the
+// clock holds, until the hold ends or a keystroke comes.
 void poll();
 
 // waitKey and readNumbers, while the keyboard buffer is empty: show the

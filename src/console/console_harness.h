@@ -29,6 +29,7 @@ void forgetDrawnRows();
 std::string textRow(int row);  // the characters last written to row, trailing blanks removed
 const PictureMarks& pictureMarks();  // as the program last showed them (none shown at the start)
 PollPurpose pollPurpose();           // as the program last said (SteppedFrames at the start)
+double takePictureHold();            // the hold given for the coming poll (0 for none), then none
 bool pushKey(std::string_view keystroke);  // into the keyboard buffer; false when it is full
 int waitingKeys();
 void requestEnd(int status);  // window closed, Ctrl+C, script done

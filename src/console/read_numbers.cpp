@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/surface.h"
-#include "console/typed_line.h"
+#include "text/typed_line.h"
 
 namespace galilean {
 namespace {

@@ -27,7 +27,7 @@ void scrollUp();
 // All pixels colour 0, all cells blank, cursor (1, 1).
 void resetSurface();
 // The picture marks back to none shown, the polls' purpose to stepped
-// frames (picture_marks.cpp).
+// frames, no hold (picture_marks.cpp).
 void resetPictureMarks();
 
 }  // namespace galilean

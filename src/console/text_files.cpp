@@ -28,9 +28,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/blanks.h"
+#include "text/blanks.h"
 #include "console/console.h"
-#include "console/decimal_number.h"
+#include "text/decimal_number.h"
 #include "console/whole_file.h"
 
 namespace galilean {

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "control/eyepiece_view.h"
+#include "control/picture_hold.h"
 #include "control/record_steps.h"
 #include "sky/sky_source.h"
 #include "state/animation_commands.h"
@@ -30,11 +31,12 @@ Step fullFrame(Program& program) {
 }
 
 // A plain frame: one step on (in real time, the clock's instant at the pace
-// of the step), the date of the frame, then the sky of the
-// instant, the dots and row 2. In the program's own theory the sky is the
-// moons on the ephemeris of the last full-redraw frame, and their states only
-// from the fourth frame after a start date on, when frameCount has reached 2;
-// rows 3 and 4 keep the magnitudes of the last redraw. In the modern theory
+// of the step), the date of the frame, then the sky of the instant, the dots
+// and row 2; in real time, how long the picture holds. In the program's own
+// theory the sky is the moons on the ephemeris of the last full-redraw frame,
+// and their states only from the fourth frame after a start date on, when
+// frameCount has reached 2; rows 3 and 4 keep the magnitudes of the last
+// redraw. In the modern theory
 // the whole sky is the instant's, and rows 3 and 4 are written again whenever
 // what they show changes (a mutual event dims a moon as it is watched).
 Step plainFrame(Program& program, const ViewOptions& view) {
@@ -53,6 +55,11 @@ Step plainFrame(Program& program, const ViewOptions& view) {
   state.frameCount = state.frameCount + 1;
   plotSatellites(state, program.sky, view);
   writeInstantLine(state, program.sky);
+  if (program.realTime.following) {
+    holdPicture(pictureHoldSeconds(program, view));
+  } else {
+    program.hold.haveLook = false;
+  }
   return Step::PollCommands;
 }
 
@@ -101,6 +108,7 @@ Step pollCommands(Program& program) {
   advanceDots(state);
   state.keyText = pollKey();
   if (state.keyText.empty()) return programEnding() ? Step::End : Step::ChooseFrame;
+  forgetLookAhead(program.hold);
   switch (commandOfKey(state.keyText.code())) {
     case Command::ZoomOut: zoomTo(program, state.scale / 2); break;
     case Command::ZoomIn: zoomTo(program, state.scale * 2); break;

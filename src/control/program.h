@@ -4,6 +4,7 @@
 // animation's time runs: from its start, by a step a frame or with the clock.
 #pragma once
 
+#include "control/picture_hold.h"
 #include "control/real_time.h"
 #include "sky/frame_sky.h"
 #include "sky/sky_source.h"
@@ -17,6 +18,7 @@ struct Program {
   FrameSky sky;
   RunStart start;     // the dialogue, unless the run chose to open in the animation
   RealTime realTime;  // the animation following the clock
+  PictureHold hold;   // how long the picture of a frame that follows the clock holds
 };
 
 }  // namespace galilean

@@ -10,6 +10,7 @@ Step runStep(Program& program, Step step, const ViewOptions& view) {
       // A new start date leaves the clock: the dialogue's increment is a step a frame.
       program.realTime.following = false;
       setPollPurpose(PollPurpose::SteppedFrames);
+      showPictureMarks({});  // no picture, nothing to name over it
       return startDialogue(program.state);
     case Step::DirectStart: return directStart(program);
     case Step::FullFrame: return fullFrame(program);

@@ -19,11 +19,16 @@ void followClockFrom(RealTime& realTime, double centuries, double stepCenturies)
 double realTimeInstant(RealTime& realTime, double stepCenturies) {
   const double now = clockCenturies();
   if (!(stepCenturies == realTime.anchorStep)) {
-    realTime.anchorCenturies += realTime.anchorStep / kRealTimeStepCenturies * (now - realTime.anchorClock);
+    realTime.anchorCenturies = realTimeInstantAt(realTime, now);
     realTime.anchorClock = now;
     realTime.anchorStep = stepCenturies;
   }
-  return realTime.anchorCenturies + stepCenturies / kRealTimeStepCenturies * (now - realTime.anchorClock);
+  realTime.frameClock = now;
+  return realTimeInstantAt(realTime, now);
+}
+
+double realTimeInstantAt(const RealTime& realTime, double clock) {
+  return realTime.anchorCenturies + realTime.anchorStep / kRealTimeStepCenturies * (clock - realTime.anchorClock);
 }
 
 Step directStart(Program& program) {

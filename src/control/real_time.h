@@ -36,6 +36,7 @@ struct RealTime {
   double anchorCenturies = 0;  // the instant of the sky when the clock read anchorClock
   double anchorClock = 0;      // clockCenturies() then
   double anchorStep = 0;       // the stepCenturies of the pace since
+  double frameClock = 0;       // clockCenturies() when the last frame's instant was taken
 };
 
 // Starts following the clock from `centuries`, at the pace of `stepCenturies`.
@@ -43,5 +44,9 @@ void followClockFrom(RealTime& realTime, double centuries, double stepCenturies)
 
 // The instant of the frame about to be drawn, at the pace of stepCenturies.
 double realTimeInstant(RealTime& realTime, double stepCenturies);
+
+// The instant a frame would show at the clock reading `clock` (centuries),
+// at the pace the anchor keeps.
+double realTimeInstantAt(const RealTime& realTime, double clock);
 
 }  // namespace galilean

@@ -7,7 +7,7 @@
 #include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/standard_streams.h"
-#include "console/typed_line.h"
+#include "text/typed_line.h"
 #include "control/record_steps.h"
 
 namespace galilean {

@@ -13,16 +13,18 @@ namespace {
 // A dot that must not be seen waits at pixel (0, 0), the top-left corner of
 // the screen outside the picture, and is restored and drawn there like any
 // other dot.
+constexpr ScreenPoint kParked{0, 0};
+
 void park(DotTrack& dot) {
-  dot.currentX = 0;
-  dot.currentY = 0;
+  dot.currentX = kParked.x;
+  dot.currentY = kParked.y;
 }
 
 // Dots outside the field frame are parked; the frame's own lines count as
 // inside. Positions beyond the 16-bit range have saturated far outside it.
-void keepInsideFrame(const ProgramState& state, DotTrack& dot) {
-  if (dot.currentX < state.fieldFrame[0] || dot.currentX > state.fieldFrame[1]) park(dot);
-  if (dot.currentY < state.fieldFrame[2] || dot.currentY > state.fieldFrame[3]) park(dot);
+bool insideFrame(const ProgramState& state, ScreenPoint pixel) {
+  return pixel.x >= state.fieldFrame[0] && pixel.x <= state.fieldFrame[1] && pixel.y >= state.fieldFrame[2] &&
+         pixel.y <= state.fieldFrame[3];
 }
 
 // Puts back the colour the dot covered in the last frame (not while trails
@@ -53,6 +55,7 @@ PictureMarks marksOf(const ProgramState& state, const ViewOptions& view) {
   marks.southUp = state.southUp;
   marks.mirrored = view.mirrored;
   marks.centuries = state.centuries;
+  marks.named = view.labels;
   return marks;
 }
 
@@ -65,9 +68,8 @@ PictureMarks marksOf(const ProgramState& state, const ViewOptions& view) {
 // edition may name over the picture.
 void plotSatellites(ProgramState& state, const FrameSky& sky, const ViewOptions& view) {
   for (int m = 0; m < 4; ++m) {
-    const MoonSky& moon = sky.moons[m];
-    place(state.moonDots[m], toScreen(state, shownX(view, moon.viewX), moon.viewY));
-    place(state.shadowDots[m], toScreen(state, shownX(view, moon.shadowX), moon.shadowY));
+    place(state.moonDots[m], moonDotPixel(state, sky.moons[m], view));
+    place(state.shadowDots[m], shadowDotPixel(state, sky.moons[m], view));
   }
   for (int m = 0; m < 4; ++m) {
     plotMoonDot(state, sky, m);
@@ -76,15 +78,25 @@ void plotSatellites(ProgramState& state, const FrameSky& sky, const ViewOptions&
   showPictureMarks(marksOf(state, view));
 }
 
+ScreenPoint moonDotPixel(const ProgramState& state, const MoonSky& moon, const ViewOptions& view) {
+  return toScreen(state, shownX(view, moon.viewX), moon.viewY);
+}
+
+ScreenPoint shadowDotPixel(const ProgramState& state, const MoonSky& moon, const ViewOptions& view) {
+  return toScreen(state, shownX(view, moon.shadowX), moon.shadowY);
+}
+
 // The satellite is hidden behind the disc or in Jupiter's shadow; otherwise
 // it is drawn in its own colour, over the disc when it is in transit.
+ScreenPoint moonDotPlace(const ProgramState& state, const MoonSky& moon, ScreenPoint pixel) {
+  if (moon.states[kOcculted] == 1 || moon.states[kEclipsed] == 1) return kParked;
+  return insideFrame(state, pixel) ? pixel : kParked;
+}
+
 void plotMoonDot(ProgramState& state, const FrameSky& sky, int moon) {
   DotTrack& dot = state.moonDots[moon];
-  const auto& states = sky.moons[moon].states;
-  if (states[kOcculted] == 1) park(dot);
-  if (states[kEclipsed] == 1) park(dot);
   restorePrevious(state, dot);
-  keepInsideFrame(state, dot);
+  place(dot, moonDotPlace(state, sky.moons[moon], {dot.currentX, dot.currentY}));
   dot.savedColour = getPixel(dot.currentX, dot.currentY);
   setPixel(dot.currentX, dot.currentY, state.moonTable[moon].colour);
 }
@@ -97,17 +109,25 @@ void plotMoonDot(ProgramState& state, const FrameSky& sky, int moon) {
 // modern theory only a shadow on its own satellite's pixel is parked so: the
 // satellite stands in front of its shadow there, and every other shadow on
 // the disc is drawn, as the almanac lists it.
+ScreenPoint shadowDotPlace(const ProgramState& state, const MoonSky& moon, ScreenPoint pixel) {
+  if (moon.states[kShadowOnDisc] == 0) return kParked;
+  return insideFrame(state, pixel) ? pixel : kParked;
+}
+
+bool shadowHidden(Theory theory, ScreenPoint shadow, ScreenPoint satellite) {
+  const int dx = shadow.x - satellite.x;
+  const int dy = shadow.y - satellite.y;
+  return theory == Theory::Modern ? dx == 0 && dy == 0 : dx + dy == 0;
+}
+
 void plotShadowDot(ProgramState& state, const FrameSky& sky, int moon) {
   DotTrack& shadow = state.shadowDots[moon];
   const DotTrack& satellite = state.moonDots[moon];
-  if (sky.moons[moon].states[kShadowOnDisc] == 0) park(shadow);
   restorePrevious(state, shadow);
-  keepInsideFrame(state, shadow);
+  place(shadow, shadowDotPlace(state, sky.moons[moon], {shadow.currentX, shadow.currentY}));
   shadow.savedColour = getPixel(shadow.currentX, shadow.currentY);
-  const int dx = shadow.currentX - satellite.currentX;
-  const int dy = shadow.currentY - satellite.currentY;
-  const bool hidden = sky.theory == Theory::Modern ? dx == 0 && dy == 0 : dx + dy == 0;
-  if (hidden) park(shadow);
+  if (shadowHidden(sky.theory, {shadow.currentX, shadow.currentY}, {satellite.currentX, satellite.currentY}))
+    park(shadow);
   setPixel(shadow.currentX, shadow.currentY, colours::kBlack);
 }
 

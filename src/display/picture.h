@@ -12,6 +12,7 @@ namespace galilean {
 struct ScreenPoint {
   std::int16_t x = 0;
   std::int16_t y = 0;
+  bool operator==(const ScreenPoint&) const = default;
 };
 
 // The pixel value every position, span end and row goes through: nearest

@@ -1,7 +1,7 @@
 #include "display/status_lines.h"
 
 #include "console/console.h"
-#include "console/number_text.h"
+#include "text/number_text.h"
 #include "state/animation_commands.h"
 
 namespace galilean {
@@ -70,10 +70,13 @@ void writeInstantLine(const ProgramState& state, const FrameSky& sky) {
   writeNumber(state.calendarYear);
   writeText("  UT: ");
   writeFormatted("##.##", state.utClock);
-  const double grsDelta = (sky.meridianII - state.grsLongitude) * state.kRadToDeg;
   writeText("  GRS Delta: ");
-  writeFormatted("####", grsDelta);
+  writeFormatted("####", grsDelta(state, sky));
   writeText("   ");
+}
+
+double grsDelta(const ProgramState& state, const FrameSky& sky) {
+  return (sky.meridianII - state.grsLongitude) * state.kRadToDeg;
 }
 
 // Rows 3 and 4: the satellites with their colour dots and magnitudes, the

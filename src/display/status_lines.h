@@ -10,6 +10,9 @@ namespace galilean {
 
 // Row 2: the instant's date and UT, and GRS Delta from the sky's meridian.
 void writeInstantLine(const ProgramState& state, const FrameSky& sky);
+// GRS Delta as row 2 gives it, degrees: (System II meridian - GRS longitude),
+// unreduced.
+double grsDelta(const ProgramState& state, const FrameSky& sky);
 // Rows 3 and 4 (writeMagnitudeRows), then the key help on rows 27 and 28.
 void writeSatelliteLines(const ProgramState& state, const FrameSky& sky);
 // Rows 3 and 4: each moon with its colour dot and the sky's magnitude, the

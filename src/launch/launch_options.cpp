@@ -10,8 +10,8 @@
 #include "calendar/iso_instant.h"
 #include "calendar/utc_clock.h"
 #include "configuration/user_folder.h"
-#include "console/decimal_number.h"
-#include "console/message_text.h"
+#include "text/decimal_number.h"
+#include "text/message_text.h"
 
 namespace galilean {
 

@@ -18,6 +18,14 @@ void skyForFrame(SkySource& source, FrameSky& sky, double centuries, bool southU
   }
 }
 
+FrameSky skyAhead(SkySource& source, const FrameSky& sky, double centuries, bool southUp, bool updateStates) {
+  if (source.theory == Theory::Modern) return modernSky(source.modern, centuries, southUp);
+  DesignSkyWork work = source.design;
+  FrameSky ahead = sky;
+  designSatellites(work, ahead, centuries, southUp, updateStates);
+  return ahead;
+}
+
 const char* theoryName(Theory theory) { return theory == Theory::Modern ? "modern" : "design"; }
 
 }  // namespace galilean

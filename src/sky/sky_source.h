@@ -26,6 +26,13 @@ void skyForRedraw(SkySource& source, FrameSky& sky, double centuries, bool south
 // theory's whole sky, every state at every frame.
 void skyForFrame(SkySource& source, FrameSky& sky, double centuries, bool southUp, bool updateStates);
 
+// The sky a frame at `centuries` would show after the frame of `sky`,
+// leaving the source as the frames left it: the design theory works on a
+// copy of its work fields (which the state dump shows), from the ephemeris
+// and the states in `sky`; the modern theory's cache of slow parts, which
+// only saves it work and never changes a result, may keep a new node.
+FrameSky skyAhead(SkySource& source, const FrameSky& sky, double centuries, bool southUp, bool updateStates);
+
 // The theory's name as the command line and the state dump write it:
 // "design" or "modern".
 const char* theoryName(Theory theory);

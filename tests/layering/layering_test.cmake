@@ -41,6 +41,8 @@ expect_fixture(none TRUE TRUE "galilean_high")
 expect_fixture(upward-include TRUE FALSE "high/high.h")
 expect_fixture(upward-link FALSE FALSE "galilean_low (src/low) links galilean_high (src/high)")
 expect_fixture(own-root FALSE FALSE "galilean_low (src/low) names the include folder")
+expect_fixture(program-source FALSE FALSE "fixture_program compiles src/low/upward_include.cpp itself")
 
 file(REMOVE_RECURSE ${SCRATCH})
-message(STATUS "the layering refuses an upward include, an upward link and a library's own root in src/")
+message(STATUS "the layering refuses an upward include, an upward link, a library's own root in src/ "
+               "and a program that compiles a layer's file itself")

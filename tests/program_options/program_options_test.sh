@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window program's command line: --help and --version answer on standard
-# output with status 0, --mirror goes on to start up, anything else is a usage
+# output with status 0, --mirror and --labels go on to start up, anything else is a usage
 # error with status 2, and neither reads the configuration files nor opens a
 # window. The program runs in an empty folder with no display, where going on
 # to start up ends with "File not found" and status 1.
@@ -28,6 +28,7 @@ run --help
 [ "$status" -eq 0 ] || fail "--help: status $status, want 0"
 [[ "$out" == "Usage: galilean"* ]] || fail "--help: standard output does not start with the usage: '$out'"
 grep -q "EYEPIECE.TXT" out || fail "--help: the usage does not name the configuration files"
+grep -q -- "--labels  *name the moons" out || fail "--help: the usage does not describe --labels"
 [ -z "$err" ] || fail "--help: standard error not empty: '$err'"
 
 run --version
@@ -54,6 +55,8 @@ check_bad --help --version --help
 check_bad sample sample
 check_bad --bogus --mirror --bogus
 check_bad --mirror --help --mirror
+check_bad --bogus --labels --bogus
+check_bad --label --label
 
 # A theory that is not one: status 2, the word quoted and the usage.
 for theory in "--theory sky" "--theory=" "--theory"; do
@@ -67,8 +70,9 @@ done
 grep -qF 'galilean: --theory "sky" is not a theory: give modern or design' <("$program" --theory sky 2>&1) ||
   fail "--theory sky: the word not quoted"
 
-# --mirror (once or more) and the theories are taken: the program starts up and reads its files.
-for mirror in "--mirror" "--mirror --mirror" "--theory modern" "--theory=DESIGN --mirror"; do
+# --mirror (once or more), the theories and --labels are taken: the program starts up and reads its files.
+for mirror in "--mirror" "--mirror --mirror" "--theory modern" "--theory=DESIGN --mirror" "--labels" \
+  "--labels --at 2027-01-03T21:27:00Z --mirror"; do
   # shellcheck disable=SC2086
   run $mirror
   [ "$status" -eq 1 ] || fail "'$mirror': status $status, want 1 (start-up in an empty folder)"

@@ -2,12 +2,13 @@
 # The real window under test: `galilean` in a virtual X display (Xvfb), typed
 # at with xdotool, as a user would.
 #
-#   real_window_test.sh MODE GALILEAN GALILEAN_WINDOW_LOG GALILEAN_HEADLESS SAMPLE_DIR
+#   real_window_test.sh MODE GALILEAN GALILEAN_WINDOW_LOG GALILEAN_HEADLESS SAMPLE_DIR [LABEL_LETTERS]
 #
 # GALILEAN is the shipped program; GALILEAN_WINDOW_LOG the same program with
 # the measurement log (GALILEAN_WINDOW_LOG=path), which the modes that count
-# presents or keystrokes use (missing-files and session), or "none" where it
-# was not built.
+# presents or keystrokes use (missing-files, session, live and labels), or
+# "none" where it was not built. LABEL_LETTERS (tests/window/label_letters.cpp)
+# reads the labels off a screenshot, for the labels mode.
 #
 # MODE is one of
 #   missing-files  in a folder without (or with short, or unreadable)
@@ -27,6 +28,18 @@
 #                  (SDL_RENDER_DRIVER's renderer, GALILEAN_WINDOW_PRESENTER's
 #                  presenter, else x11), and Ctrl+C in the window must end the
 #                  program with status 0;
+#   live           in real time (--at an instant): the window's pictures a
+#                  second and 4.5 s on equal galilean-headless's of those
+#                  instants, row 2's change 2.5 s on is shown within a frame
+#                  of its time, keys pressed while the picture holds still
+#                  are answered within 50 ms, and the window draws a few
+#                  frames a second instead of 60;
+#   labels         with --labels, north or south up, mirrored or not: the
+#                  screenshot is galilean-headless's picture of the same
+#                  instant with letters over it, nothing else; N, S, E and W
+#                  stand at the field frame's edges the way the picture is
+#                  turned, and each shown moon's initial beside its dot, also
+#                  zoomed in and in the eyepiece view;
 #   no-display     without a display, and with DISPLAY naming one nobody
 #                  serves, the program says it cannot open its window (naming
 #                  the display and SDL's reason) and ends with status 1 at
@@ -54,7 +67,7 @@
 set -uo pipefail
 
 mode=${1:?mode} shipped=${2:?galilean} logged=${3:?galilean-window-log} headless=${4:?galilean-headless}
-sample=${5:?sample dir}
+sample=${5:?sample dir} letters=${6:-none}
 galilean=$logged  # the program start_program runs; the modes that need no log run the shipped one
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/galilean-window.XXXXXX")
@@ -113,15 +126,18 @@ wait_exit() {
   fail "galilean did not end within $1 s"
 }
 
-# Starts galilean in folder $1 with the window log, SIGINT at its default
-# (a shell leaves background jobs ignoring it), standard input closed.
+# Starts galilean in folder $1 with the window log and the options that
+# follow, SIGINT at its default (a shell leaves background jobs ignoring it),
+# standard input closed.
 # In a sanitizer build, leak reports are off for this program only: the
 # libraries behind SDL (D-Bus, X11, Mesa) keep memory they never free. Memory
 # errors and undefined behaviour still end it; the program's own code is
 # leak-checked through galilean-headless.
 start_program() {
-  (cd "$1" && exec env --default-signal=INT GALILEAN_WINDOW_LOG="$work/window.log" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$galilean" \
+  local folder=$1
+  shift
+  (cd "$folder" && exec env --default-signal=INT GALILEAN_WINDOW_LOG="$work/window.log" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$galilean" "$@" \
     >"$work/stdout" 2>"$work/stderr" </dev/null) &
   program_pid=$!
 }
@@ -227,10 +243,12 @@ keystrokes_of() {
   done
 }
 
-# Screenshot of the window, cropped to the picture and scaled back to 640x480.
-# Checks that the bars around the picture are black and the scaling crisp.
+# Screenshot of the window, cropped to the picture (window-picture.png) and
+# scaled back to 640x480 (OUT). Checks that the bars around the picture are
+# black and, unless LABELLED is given (labels are drawn finer than the
+# picture's pixels), that the scaling is crisp.
 screenshot() {
-  local out=$1 raw="$work/window-full.png" size width height scale pw ph ox oy
+  local out=$1 labelled=${2:-} raw="$work/window-full.png" size width height scale pw ph ox oy
   timeout 20 xwd -silent -id "$window_id" >"$work/window.xwd" || fail "xwd failed"
   timeout 20 convert "$work/window.xwd" "$raw" || fail "could not convert the screenshot"
   size=$(identify -format '%w %h' "$raw") || fail "identify failed"
@@ -241,7 +259,7 @@ screenshot() {
   convert "$raw" -crop "${pw}x${ph}+${ox}+${oy}" +repage "$work/window-picture.png"
   convert "$work/window-picture.png" -sample 640x480 "$out"
   convert "$out" -sample "${pw}x${ph}" "$work/window-resampled.png"
-  if ! cmp -s <(convert "$work/window-picture.png" rgb:-) <(convert "$work/window-resampled.png" rgb:-); then
+  if [ -z "$labelled" ] && ! cmp -s <(convert "$work/window-picture.png" rgb:-) <(convert "$work/window-resampled.png" rgb:-); then
     fail "the ${scale}x picture is not made of whole ${scale}x${scale} blocks (not crisp)"
   fi
   local lit
@@ -359,6 +377,206 @@ session() {
   echo "session ($presenter): ${#want[@]} keystrokes as PC codes; window equals headless picture at 2x," \
     "uncovered, resized at 1x, full screen at 2x and windowed again; Ctrl+C ends with 0"
   echo "presents: $(log_field presents) in $(log_field seconds) s"
+}
+
+# ---------------------------------------------------------------------------
+# Real time: `galilean --at INSTANT` opens on the instant and follows the
+# wall clock. Over the first seven seconds from 2027 January 3, 21:11:57.5 UT,
+# only row 2 changes, once, 2.5 s on (UT 21.11 becomes 21.12), as
+# galilean-headless's frames a sixtieth of a second apart show.
+live_start="2027-01-03T21:11:57.5Z"
+
+# headless_frame FRAMES PNG: galilean-headless's picture FRAMES frames (of a
+# sixtieth of a second) after the start.
+headless_frame() {
+  printf 'frames %s\npng %s\n' "$1" "$2" >"$work/live.script"
+  timeout 60 "$headless" --dir "$work" --at "$live_start" --now 1,1,2027,0.0000 "$work/live.script" \
+    >"$work/headless.out" 2>&1 || fail "galilean-headless failed: $(cat "$work/headless.out")"
+}
+
+# Seconds (fractional) from one Unix time to another.
+seconds_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+
+live() {
+  start_xvfb
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/" || fail "sample files missing"
+  mkdir -p "$work/run"
+  cp "$work"/*.TXT "$work/run/"
+  headless_frame 60 "$work/before.png"   # 1 s on
+  headless_frame 270 "$work/after.png"   # 4.5 s on
+  cmp -s "$work/before.png" "$work/after.png" && fail "the headless pictures before and after the change are the same"
+  start_program "$work/run" --at "$live_start"
+  wait_window
+  local shown=$EPOCHREALTIME
+  # The picture a second on, then 4.5 s on: the instants of the wall clock.
+  sleep 0.8
+  screenshot "$work/window-before.png"
+  compare_pictures "$work/window-before.png" "$work/before.png"
+  local wait_for
+  wait_for=$(awk -v s="$shown" -v n="$EPOCHREALTIME" 'BEGIN { d = 4.2 - (n - s); print (d > 0 ? d : 0) }')
+  sleep "$wait_for"
+  screenshot "$work/window-after.png"
+  compare_pictures "$work/window-after.png" "$work/after.png"
+
+  # Keys while the picture holds still: each answered (the frame after it
+  # shown) within 50 ms of its sending. Trails on and off, a pause and the
+  # key that ends it, zoom in and out.
+  local key before_key after_key sent=()
+  for key in t t x y z m; do
+    sleep 0.6
+    before_key=$EPOCHREALTIME
+    timeout 10 xdotool key "$key" || fail "xdotool key $key failed"
+    after_key=$EPOCHREALTIME
+    sent+=("$before_key:$after_key")
+  done
+  sleep 0.5
+  timeout 10 xdotool key ctrl+c || fail "xdotool ctrl+c failed"
+  wait_exit 10
+  [ "$status" -eq 0 ] || fail "Ctrl+C in the window: status $status, want 0; stderr: $(cat "$work/stderr")"
+  [ -s "$work/window.log" ] || fail "no window log written at close"
+
+  # The change 2.5 s on was shown when a 60 Hz display would show it: within
+  # a frame (and the clock's millisecond, and a little for a busy machine) of
+  # 2.5 s after the first picture, which may itself be a present late.
+  local first changed change_at=""
+  first=$(log_field first_drawing_unix)
+  for changed in $(log_field changed_presents_unix); do
+    if awk -v f="$first" -v c="$changed" 'BEGIN { exit !(c - f > 0.3) }'; then change_at=$changed; break; fi
+  done
+  [ -n "$change_at" ] || fail "no changed picture was presented after the first 0.3 s"
+  local change
+  change=$(seconds_between "$first" "$change_at")
+  awk -v c="$change" 'BEGIN { exit !(c >= 2.45 && c <= 2.54) }' ||
+    fail "row 2 changed $change s after the first picture, want 2.5 s (2.45 to 2.54 s)"
+
+  # The keys' answers.
+  local answers=($(log_field key_answers_unix)) i late slowest=0 from_start
+  [ ${#answers[@]} -eq ${#sent[@]} ] || fail "${#answers[@]} keys answered, want ${#sent[@]}: $(log_field key_answers_unix)"
+  for i in "${!sent[@]}"; do
+    late=$(seconds_between "${sent[$i]#*:}" "${answers[$i]}")
+    awk -v l="$late" 'BEGIN { exit !(l < 0.050) }' ||
+      fail "key $((i + 1)) answered $late s after xdotool had sent it, want under 0.050 s"
+    from_start=$(seconds_between "${sent[$i]%%:*}" "${answers[$i]}")
+    slowest=$(awk -v a="$slowest" -v b="$from_start" 'BEGIN { print (b > a ? b : a) }')
+  done
+
+  # Frames drawn: a few a second while the sky holds still, not 60.
+  local rate
+  rate=$(awk -v f="$(log_field paced_frames)" -v s="$(log_field paced_seconds)" 'BEGIN { printf "%.1f", (f - 1) / s }')
+  awk -v r="$rate" 'BEGIN { exit !(r < 10) }' || fail "the window drew $rate frames a second, want under 10"
+  echo "live: the window follows the clock (its pictures 1 s and 4.5 s on equal the headless ones)," \
+    "shows row 2's change $change s on, answers ${#sent[@]} keys within 50 ms (at most $slowest s from" \
+    "starting xdotool), draws $rate frames a second"
+}
+
+# ---------------------------------------------------------------------------
+# The names over the picture. From 2027 January 3, 21:12:00.5 UT nothing in
+# the picture moves for 14 s, at the usual scale, zoomed in or in the first
+# eyepiece's view, so the window's screenshot and galilean-headless's picture
+# can be compared at any moment of it.
+labels_start="2027-01-03T21:12:00.5Z"
+
+# The dots of the moons, "x y" a line, Io to Callisto, from a state dump.
+moon_dots() {
+  grep -o '"moonDots":\[[^]]*\]' "$1" | grep -o '"currentX":-\{0,1\}[0-9]*,"currentY":-\{0,1\}[0-9]*' |
+    sed 's/"currentX":\(-\{0,1\}[0-9]*\),"currentY":\(-\{0,1\}[0-9]*\)/\1 \2/'
+}
+
+# check_labels NAME SOUTH MIRRORED KEYS: the labelled screenshot $work/NAME
+# (the picture area at full size, window-picture.png) against galilean-headless's
+# picture of the same view after KEYS (script lines, ";" between them).
+check_labels() {
+  local name=$1 south=$2 mirrored=$3 keys=$4 options=() scale block found
+  [ "$south" = 1 ] && options+=(--south)
+  [ "$mirrored" = 1 ] && options+=(--mirror)
+  { echo "frames 30"; tr ';' '\n' <<<"$keys"; printf 'frames 30\npng %s\nstate %s\n' "$work/$name-ref.png" "$work/$name-ref.json"; } \
+    >"$work/$name.script"
+  timeout 60 "$headless" --dir "$work" --at "$labels_start" --now 1,1,2027,0.0000 "${options[@]}" "$work/$name.script" \
+    >"$work/headless.out" 2>&1 || fail "galilean-headless failed: $(cat "$work/headless.out")"
+  scale=${shot_geometry#* }
+  scale=${scale%%x*}
+  block=$((scale / 2 > 1 ? scale / 2 : 1))
+  convert "$work/window-picture.png" -depth 8 ppm:"$work/$name-shot.ppm"
+  convert "$work/$name-ref.png" -sample "$((640 * scale))x$((480 * scale))" -depth 8 ppm:"$work/$name-ref.ppm"
+  found=$("$letters" "$work/$name-shot.ppm" "$work/$name-ref.ppm" "$block") || fail "$name: label_letters failed"
+  echo "$found" >"$work/$name.letters"
+  grep -qx "unexplained 0" <<<"$found" ||
+    fail "$name: the screenshot differs from the program's picture beyond the letters ($(tail -n1 <<<"$found")); see $work/$name.letters"
+  # letter_at LETTER COLOUR: the letter's centre in picture pixels; fails unless it stands there once.
+  letter_at() {
+    local at
+    at=$(awk -v l="$1" -v c="$2" -v s="$scale" '$1 == l && $4 == c { printf "%.1f %.1f\n", $2 / s, $3 / s }' <<<"$found")
+    [ "$(wc -l <<<"$at")" -eq 1 ] && [ -n "$at" ] || fail "$name: '$1' in $2 found $(grep -c "^$1 .* $2$" <<<"$found") times"
+    echo "$at"
+  }
+  # The compass points: their cells 3 picture pixels inside their edge of the
+  # frame (x 191-639, y 80-400), at its middle; a cell is 8 x 16 blocks.
+  local top bottom left right
+  if [ "$south" = 1 ]; then top=S bottom=N; else top=N bottom=S; fi
+  if [ "$south" = "$mirrored" ]; then left=E right=W; else left=W right=E; fi
+  local half_w half_h entry letter want_x want_y x y
+  half_w=$(awk -v b="$block" -v s="$scale" 'BEGIN { print 4 * b / s }')
+  half_h=$(awk -v b="$block" -v s="$scale" 'BEGIN { print 8 * b / s }')
+  for entry in "$top 415.5 $((80 + 3))+$half_h" "$bottom 415.5 $((401 - 3))-$half_h" \
+    "$left $((191 + 3))+$half_w 240.5" "$right $((640 - 3))-$half_w 240.5"; do
+    read -r letter want_x want_y <<<"$entry"
+    want_x=$(awk "BEGIN { print $want_x }") want_y=$(awk "BEGIN { print $want_y }")
+    read -r x y <<<"$(letter_at "$letter" FFFFFF)"
+    awk -v x="$x" -v y="$y" -v a="$want_x" -v b="$want_y" 'BEGIN { exit !((x - a) ^ 2 + (y - b) ^ 2 < 2) }' ||
+      fail "$name: $letter at ($x, $y), want ($want_x, $want_y)"
+  done
+  # Each moon's initial in its colour beside its dot (centred above or
+  # below it, within 12 picture pixels), none for a hidden moon.
+  local initials=(I E G C) colours=(AA0000 5555FF 55FF55 FFFFFF) m=0 dot_x dot_y named=0
+  while read -r dot_x dot_y; do
+    if [ "$dot_x" = 0 ] && [ "$dot_y" = 0 ]; then
+      if [ "${colours[$m]}" != FFFFFF ] && grep -q "^${initials[$m]} .* ${colours[$m]}$" <<<"$found"; then
+        fail "$name: ${initials[$m]} shown for a hidden moon"
+      fi
+    else
+      read -r x y <<<"$(letter_at "${initials[$m]}" "${colours[$m]}")"
+      awk -v x="$x" -v y="$y" -v a="$dot_x" -v b="$dot_y" 'BEGIN { d = x - a - 0.5; exit !(d * d < 1 && (y - b) ^ 2 < 144) }' ||
+        fail "$name: ${initials[$m]} at ($x, $y), its dot at ($dot_x, $dot_y)"
+      named=$((named + 1))
+    fi
+    m=$((m + 1))
+  done < <(moon_dots "$work/$name-ref.json")
+  [ "$m" -eq 4 ] || fail "$name: $m moons in the state dump"
+  [ "$named" -ge 2 ] || fail "$name: only $named moons shown: too few to tell"
+  echo "  $name: N, S, E, W at the edges and $named moons named"
+}
+
+labels() {
+  [ "$letters" != none ] && [ -x "$letters" ] || fail "mode labels needs LABEL_LETTERS"
+  start_xvfb
+  cp "$sample"/EYEPIECE.TXT "$sample"/OBJFL.TXT "$sample"/GRS.TXT "$work/" || fail "sample files missing"
+  mkdir -p "$work/run"
+  cp "$work"/*.TXT "$work/run/"
+  local view south mirrored options
+  for view in "north 0 0" "north-mirrored 0 1" "south 1 0" "south-mirrored 1 1"; do
+    read -r view south mirrored <<<"$view"
+    options=(--at "$labels_start" --labels)
+    [ "$south" = 1 ] && options+=(--south)
+    [ "$mirrored" = 1 ] && options+=(--mirror)
+    start_program "$work/run" "${options[@]}"
+    wait_window
+    sleep 0.5
+    screenshot "$work/settle.png" labelled
+    check_labels "$view" "$south" "$mirrored" ""
+    if [ "$view" = north ]; then
+      # Zoomed in, then the first eyepiece's view: the initials go with the dots.
+      timeout 10 xdotool key z && sleep 0.4 || fail "xdotool key z failed"
+      screenshot "$work/settle.png" labelled
+      check_labels zoomed 0 0 "key z"
+      timeout 10 xdotool key e && sleep 0.2 && timeout 10 xdotool key a && sleep 0.4 || fail "xdotool keys e, a failed"
+      screenshot "$work/settle.png" labelled
+      check_labels eyepiece 0 0 "key z;key e;key a"
+    fi
+    timeout 10 xdotool key ctrl+c || fail "xdotool ctrl+c failed"
+    wait_exit 10
+    [ "$status" -eq 0 ] || fail "$view: Ctrl+C in the window: status $status, want 0; stderr: $(cat "$work/stderr")"
+  done
+  echo "labels: the window's picture is the program's with the names over it, as turned, zoomed and in the eyepiece view"
 }
 
 # ---------------------------------------------------------------------------
@@ -501,11 +719,13 @@ closed_stdout() {
 }
 
 case "$mode" in
-  missing-files | session | compose-file) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
+  missing-files | session | live | labels | compose-file) [ "$logged" != none ] || fail "mode $mode needs galilean-window-log (-DGALILEAN_WINDOW_LOG=ON)" ;;
 esac
 case "$mode" in
   missing-files) missing_files ;;
   session) session ;;
+  live) live ;;
+  labels) labels ;;
   no-display) no_display ;;
   interrupt) interrupt ;;
   compose-file) compose_file ;;

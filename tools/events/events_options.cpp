@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "field_texts.h"
 
 namespace galilean::events {

@@ -5,8 +5,8 @@
 #include "calendar/julian_day.h"
 #include "calendar/month_lengths.h"
 #include "calendar/proleptic_gregorian.h"
-#include "console/blanks.h"
-#include "console/message_text.h"
+#include "text/blanks.h"
+#include "text/message_text.h"
 #include "state/constants.h"
 
 namespace galilean::events {

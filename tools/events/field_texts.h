@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/decimal_number.h"  // numberValue, the rule for a field that is a number
+#include "text/decimal_number.h"  // numberValue, the rule for a field that is a number
 #include "parsed.h"
 
 namespace galilean::events {

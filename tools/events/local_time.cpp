@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "field_texts.h"
 
 namespace galilean::events {

@@ -15,7 +15,7 @@
 
 #include "configuration/user_folder.h"
 #include "console/console.h"
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "console/text_files.h"
 #include "event_writers.h"
 #include "events_options.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-#include "console/blanks.h"
+#include "text/blanks.h"
 #include "console/console.h"
 
 namespace galilean::headless {

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/message_text.h"
+#include "text/message_text.h"
 #include "state/keystroke.h"
 
 namespace galilean::headless {
@@ -80,7 +80,7 @@ inline constexpr std::size_t kMaxScriptLineBytes = std::size_t{1} << 20;  // 1 M
 [[nodiscard]] bool parseScriptText(std::string&& source, Script& script, std::string& message);  // takes the text over
 
 // Text for a message: control bytes and bytes outside ASCII as \xHH, and at
-// most `limit` bytes of the text, "..." marking the cut (console/message_text.h).
+// most `limit` bytes of the text, "..." marking the cut (text/message_text.h).
 using galilean::printable;
 
 // One key token of a `key` line: a single character, or a <NAME>. Gives

@@ -8,7 +8,7 @@
 #include "calendar/utc_clock.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 #include "output_file.h"
 #include "png_image.h"
 #include "state_json.h"

@@ -14,11 +14,11 @@
 // stands between, and the second Alt+Enter puts it back where it was. Either
 // way SDL's idea of the window's size stays its real size, which the
 // presenters fit the picture to.
-#include "console/window_full_screen.h"
+#include "window/window_full_screen.h"
 
 #include <SDL.h>
 
-#include "console/window_state.h"
+#include "window/window_state.h"
 
 #if GALILEAN_WINDOW_X11
 #include <SDL_syswm.h>  // after our headers: it brings Xlib and its macros (None, Bool, Status)

@@ -5,11 +5,11 @@
 // refresh period after the last one, and we sleep to a steady clock at the
 // display's rate (kDefaultRefreshHz when it reports none). Measured on every
 // frame, so it also follows a window that is minimised and restored.
-#include "console/window_pacing.h"
+#include "window/window_pacing.h"
 
 #include <thread>
 
-#include "console/window_log.h"
+#include "window/window_log.h"
 
 namespace galilean::backend {
 namespace {

@@ -16,6 +16,7 @@
 // with status 0, as closing the window does.
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -32,13 +33,13 @@
 #include "console/console.h"
 #include "console/console_harness.h"
 #include "console/console_backend.h"
-#include "console/window_full_screen.h"
-#include "console/window_keys.h"
-#include "console/window_log.h"
-#include "console/window_pacing.h"
-#include "console/window_present.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_full_screen.h"
+#include "window/window_keys.h"
+#include "window/window_log.h"
+#include "window/window_pacing.h"
+#include "window/window_present.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 namespace {
@@ -108,6 +109,28 @@ bool drainEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) again = handle(event) || again;
   return again;
+}
+
+// Sleeps on the window's events until a keystroke is in the buffer, the
+// program is ending or `until` has come (never, for Clock::time_point::max()),
+// showing the framebuffer again whenever an event asks for it. A keystroke
+// wakes it at once; a signal within kEventSleepMs.
+void sleepOnEvents(Clock::time_point until) {
+  const bool forever = until == Clock::time_point::max();
+  while (!programEnding() && waitingKeys() == 0) {
+    endOnSignal();
+    std::int64_t sleepMs = kEventSleepMs;
+    if (!forever) {
+      const Clock::time_point now = Clock::now();
+      if (now >= until) return;
+      sleepMs = SDL_min(sleepMs, std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(sleepMs)) == 0) continue;
+    bool again = handle(event);
+    again = drainEvents() || again;
+    if (again) present();
+  }
 }
 
 // True when the renderer draws with OpenGL on the processor (Mesa's llvmpipe
@@ -304,11 +327,27 @@ void open() {
   // with a dozen round trips to the X server.
 }
 
+// A poll paces to the display, except where no refresh can change what the
+// window shows: the pause sleeps until a key, and a picture that follows the
+// clock and holds (the program has looked ahead) sleeps until it changes or a
+// key comes. A picture that is still settling (this present sent anything)
+// is not held: the next frame may change it again.
 void poll() {
   if (!windowState.videoStarted) open();  // a key asked for before the screen was set up
   endOnSignal();
   if (!windowReady()) return;
   present();
+  const double hold = takePictureHold();
+  const PollPurpose purpose = pollPurpose();
+  const bool holding = purpose == PollPurpose::ClockFrames && hold > 0 && !windowState.presentChanged;
+  if (purpose == PollPurpose::Pause || holding) {
+    const Clock::time_point now = Clock::now();
+    windowlog::pacedFrame(now);
+    sleepOnEvents(holding ? now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(hold))
+                          : Clock::time_point::max());
+    restartPacing();
+    return;
+  }
   pace();
   if (drainEvents()) present();
 }
@@ -320,14 +359,7 @@ void wait() {
     return;
   }
   present();
-  while (!programEnding() && waitingKeys() == 0) {
-    endOnSignal();
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(kEventSleepMs)) == 0) continue;
-    bool again = handle(event);
-    again = drainEvents() || again;
-    if (again) present();
-  }
+  sleepOnEvents(Clock::time_point::max());
   restartPacing();
 }
 
@@ -350,6 +382,7 @@ void close() {
   windowState.videoStarted = false;
   windowState.painted = false;
   windowState.blank = false;
+  windowState.presentChanged = false;
   windowState.surfaceWidth = 0;
   windowState.surfaceHeight = 0;
   forgetFullScreen();

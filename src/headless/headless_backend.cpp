@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "console/console_backend.h"
-#include "console/headless.h"
+#include "headless/headless.h"
 
 namespace galilean {
 namespace {

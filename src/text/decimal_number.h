@@ -21,8 +21,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/blanks.h"
-#include "console/double_charconv.h"
+#include "text/blanks.h"
+#include "text/double_charconv.h"
 
 namespace galilean {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/double_charconv.h"
-#include "console/number_text.h"
+#include "text/double_charconv.h"
+#include "text/number_text.h"
 
 namespace galilean {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "console/changed_rows.h"
 #include "console/console.h"
+#include "window/picture_labels.h"
 
 namespace galilean::backend {
 
@@ -38,12 +39,15 @@ struct WindowState {
   bool videoStarted = false;
   bool painted = false;  // the whole picture sent since the window opened, was shown or was reset
   bool blank = false;    // the window shows its black background only: `shown` is all 0
+  bool presentChanged = false;  // the last present found changed parts of the picture to send
   int surfaceWidth = 0;  // size of the window last drawn on
   int surfaceHeight = 0;
   ColourNumbers shown{};       // colour numbers last shown
   RowFlags lostRows{};         // rows where `shown` no longer tells what the window shows
   PicturePixels rgbPicture{};  // the same as 0xAARRGGBB, for the renderer and SDL's scaler
   std::array<ChangedRows, kMaxBands> bands{};
+  PictureLabels labels{};  // the names drawn over the picture (--labels), where labelsArea was
+  PictureArea labelsArea{};
   Clock::duration period{};       // one display refresh
   Clock::time_point lastFrame{};  // when the last paced frame was shown
   bool havePacedFrame = false;

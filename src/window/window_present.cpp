@@ -8,7 +8,7 @@
 // requests take the widened changed parts from a small buffer
 // (window_present_x11.cpp); elsewhere SDL's window surface, a copy of the
 // whole window, takes them (window_present_surface.cpp).
-#include "console/window_present.h"
+#include "window/window_present.h"
 
 #include <array>
 #include <cstddef>
@@ -18,9 +18,9 @@
 #include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/window_log.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_log.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 namespace {
@@ -52,6 +52,7 @@ int changedBands(bool everything) {
     last.firstColumn = SDL_min(last.firstColumn, rows.firstColumn);
     last.endColumn = SDL_max(last.endColumn, rows.endColumn);
   });
+  windowState.presentChanged = count > 0;
   return count;
 }
 
@@ -59,6 +60,32 @@ void startFromBlack() {
   windowState.shown.fill(0);
   windowState.lostRows.fill(true);
   windowState.blank = true;
+  windowState.labels = PictureLabels{};  // wiped off with the rest
+}
+
+PictureLabels labelsFor(const SDL_Rect& place) {
+  const PictureArea area{place.x, place.y, place.w, place.h};
+  const PictureLabels labels = pictureLabels(pictureMarks(), area);
+  const PictureArea& old = windowState.labelsArea;
+  const bool moved = !(area.x == old.x && area.y == old.y && area.width == old.width);
+  if (labels == windowState.labels && !moved) return labels;
+  // The picture's pixels that each old glyph cell touches.
+  const int b = windowState.labels.block;
+  for (int i = 0; i < windowState.labels.count; ++i) {
+    const LabelPlace& label = windowState.labels.places[static_cast<std::size_t>(i)];
+    if (old.width <= 0 || old.height <= 0) break;
+    const int left = SDL_max(0, (label.x - old.x) * kScreenWidth / old.width);
+    const int top = SDL_max(0, (label.y - old.y) * kScreenHeight / old.height);
+    const int right = SDL_min(kScreenWidth, ((label.x + 8 * b - old.x) * kScreenWidth + old.width - 1) / old.width);
+    const int bottom =
+        SDL_min(kScreenHeight, ((label.y + kGlyphRows * b - old.y) * kScreenHeight + old.height - 1) / old.height);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x)
+        windowState.shown[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = kNotShown;
+      windowState.lostRows[static_cast<std::size_t>(y)] = true;
+    }
+  }
+  return labels;
 }
 
 PixelColours mapPalette(const SDL_PixelFormat* format) {
@@ -112,6 +139,15 @@ void presentWithRenderer(int bands) {
   SDL_RenderClear(windowState.renderer);
   const SDL_Rect target = pictureRect(width, height);
   SDL_RenderCopy(windowState.renderer, windowState.texture, nullptr, &target);
+  // The whole picture is drawn every time, so the labels are too.
+  windowState.labels = PictureLabels{};
+  drawLabels(pictureLabels(pictureMarks(), {target.x, target.y, target.w, target.h}), target, 1,
+             [](int colour, int x, int y, int w, int h) {
+               const std::uint32_t rgb = kVgaPalette[static_cast<std::size_t>(colour & 15)];
+               SDL_SetRenderDrawColor(windowState.renderer, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+               const SDL_Rect run{x, y, w, h};
+               SDL_RenderFillRect(windowState.renderer, &run);
+             });
   SDL_RenderPresent(windowState.renderer);
 }
 
@@ -152,7 +188,7 @@ void present(bool everything) {
     case Presenter::surface: presentOnSurface(everything); break;
     case Presenter::none: return;
   }
-  windowlog::presented();
+  windowlog::presented(windowState.presentChanged);
 }
 
 }  // namespace galilean::backend

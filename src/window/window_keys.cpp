@@ -2,15 +2,15 @@
 // keyboard, whatever the layout) to the PC's keystrokes. Text keys are not in
 // it: their characters come from the window system's text input, so Shift and
 // keyboard layouts are right. Modifier keys alone give no keystroke.
-#include "console/window_keys.h"
+#include "window/window_keys.h"
 
 #include <array>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/window_full_screen.h"
-#include "console/window_log.h"
+#include "window/window_full_screen.h"
+#include "window/window_log.h"
 
 namespace galilean::backend {
 namespace {

@@ -33,9 +33,9 @@
 
 #include "console/console.h"
 #include "console/console_harness.h"
-#include "console/window_present.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_present.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 #if GALILEAN_WINDOW_X11
 #include <SDL_syswm.h>  // after our headers: it brings Xlib and its macros (None, Bool, Status)
@@ -48,7 +48,6 @@ namespace galilean::backend {
 namespace {
 
 constexpr int kBufferPixels = 64 * 1024;  // pixels widened and sent at a time
-constexpr std::uint8_t kNotShown = 0xFF;  // in `shown`: no colour number, so sent again
 
 struct X11Output {
   Display* display = nullptr;
@@ -180,11 +179,16 @@ void presentOnX11(bool everything) {
     return;
   }
   if (windowState.blank) everything = false;  // what differs from black is all there is to draw
+  const PictureLabels labels = labelsFor(place);
   const int bands = changedBands(everything);
-  if (bands == 0) return;
+  if (bands == 0 && labels == windowState.labels) return;
   if (windowState.blank) x.firstSerial = NextRequest(x.display);
   windowState.blank = false;
   for (int b = 0; b < bands; ++b) sendRows(windowState.bands[static_cast<std::size_t>(b)], place, scale);
+  drawLabels(labels, place, bands, [](int colour, int left, int top, int width, int height) {
+    XSetForeground(x.display, x.gc, x.colours[static_cast<std::size_t>(colour & 15)]);
+    XFillRectangle(x.display, x.window, x.gc, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  });
   XFlush(x.display);
 }
 

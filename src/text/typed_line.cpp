@@ -13,14 +13,14 @@
 // The line is checked whole before any variable is written, so a refused
 // line leaves them all as they were. Nothing is copied or allocated, so a line
 // of any length is safe.
-#include "console/typed_line.h"
+#include "text/typed_line.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "console/decimal_number.h"
+#include "text/decimal_number.h"
 
 namespace galilean {
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "console/window_present.h"
-#include "console/window_presenters.h"
-#include "console/window_state.h"
+#include "window/window_present.h"
+#include "window/window_presenters.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 namespace {
@@ -42,18 +42,25 @@ void presentOnSurface(bool everything) {
     windowState.surfaceHeight = target->h;
     everything = true;
   }
-  const int bands = changedBands(everything);
   const SDL_Rect place = pictureRect(target->w, target->h);
+  const PictureLabels labels = labelsFor(place);
+  const int bands = changedBands(everything);
   const int scale = place.w / kScreenWidth;
+  const PixelColours colours = mapPalette(target->format);
+  auto fill = [target, &colours](int colour, int left, int top, int width, int height) {
+    SDL_Rect run{left, top, width, height};
+    SDL_FillRect(target, &run, colours[static_cast<std::size_t>(colour & 15)]);
+  };
   if (everything) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   if (scale < 1 || target->format->BytesPerPixel != 4) {
     blitWholePicture(target, place);
+    windowState.labels = PictureLabels{};  // under the whole picture
+    drawLabels(labels, place, 1, fill);
     SDL_UpdateWindowSurface(windowState.window);
     return;
   }
-  const PixelColours colours = mapPalette(target->format);
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  std::array<SDL_Rect, kMaxBands> rects{};
+  std::array<SDL_Rect, kMaxBands + 8> rects{};  // the runs, then the labels' cells
   for (int b = 0; b < bands; ++b) {
     const ChangedRows& rows = windowState.bands[static_cast<std::size_t>(b)];
     const SDL_Rect at{place.x + rows.firstColumn * scale, place.y + rows.first * scale,
@@ -64,10 +71,19 @@ void presentOnSurface(bool everything) {
     rects[static_cast<std::size_t>(b)] = at;
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  int count = bands;
+  if (drawLabels(labels, place, bands, fill)) {
+    for (int i = 0; i < labels.count; ++i) {
+      const LabelPlace& label = labels.places[static_cast<std::size_t>(i)];
+      const SDL_Rect cell{label.x, label.y, 8 * labels.block, kGlyphRows * labels.block};
+      SDL_Rect shownPart{};
+      if (SDL_IntersectRect(&cell, &place, &shownPart)) rects[static_cast<std::size_t>(count++)] = shownPart;
+    }
+  }
   if (everything) {
     SDL_UpdateWindowSurface(windowState.window);
-  } else if (bands > 0) {
-    SDL_UpdateWindowSurfaceRects(windowState.window, rects.data(), bands);
+  } else if (count > 0) {
+    SDL_UpdateWindowSurfaceRects(windowState.window, rects.data(), count);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "console/message_text.h"
+#include "text/message_text.h"
 
 namespace galilean {
 

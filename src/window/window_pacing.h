@@ -1,7 +1,7 @@
 // Frame pacing of the window (window_pacing.cpp).
 #pragma once
 
-#include "console/window_state.h"
+#include "window/window_state.h"
 
 namespace galilean::backend {
 
