@@ -6,9 +6,9 @@
 
 set(GALILEAN_SITE ${CMAKE_BINARY_DIR}/site)
 
-add_executable(galilean-web src/main.cpp src/console/browser_backend.cpp src/console/browser_site_sky.cpp)
-target_link_libraries(galilean-web PRIVATE galilean_control galilean_launch galilean_console galilean_version
-  galilean_almanac_modern)
+add_executable(galilean-web src/main.cpp)
+target_link_libraries(galilean-web PRIVATE galilean_browser_backend galilean_control galilean_launch galilean_console
+  galilean_version)
 set_target_properties(galilean-web PROPERTIES
   OUTPUT_NAME galilean
   SUFFIX .js
@@ -46,7 +46,7 @@ target_link_options(galilean-web PRIVATE
 # of GRS.TXT), so it goes without Emscripten's file system, and with its
 # smaller allocator. Its memory grows with a long list.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/events ${CMAKE_BINARY_DIR}/tools/events)
-add_executable(galilean-almanac-web src/console/browser_almanac.cpp)
+add_executable(galilean-almanac-web $<TARGET_OBJECTS:galilean_browser_almanac>)
 target_link_libraries(galilean-almanac-web PRIVATE galilean_headless_backend galilean_events_tools)
 set_target_properties(galilean-almanac-web PROPERTIES
   OUTPUT_NAME almanac

@@ -2,7 +2,7 @@
 // compiled with the program's libraries), loaded the first time the events
 // panel asks for a list, and kept for the visit. Each request gives
 // galilean-events' options and the page's GRS.TXT; the answer is its CSV
-// and the words of each row (src/console/browser_almanac.cpp), read here
+// and the words of each row (src/browser/browser_almanac.cpp), read here
 // into rows.
 
 let loading = null;  // the module, once asked for and while it has not failed

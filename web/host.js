@@ -1,4 +1,4 @@
-// The page's side of the browser backend (src/console/browser_backend.cpp)
+// The page's side of the browser backend (src/browser/browser_backend.cpp)
 // for one run of the program: the queue of keystrokes it takes them from,
 // the turns it waits for (a poll waits for the next animation frame, a wait
 // for a keystroke), the rows it puts on the screen, and where its text grid

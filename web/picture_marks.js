@@ -1,5 +1,5 @@
 // The marks of the picture the program last drew, read from the table the
-// browser backend keeps in the module's memory (src/console/browser_backend.cpp)
+// browser backend keeps in the module's memory (src/browser/browser_backend.cpp)
 // and fills at each of its turns: each moon's dot pixel and whether it is
 // shown (a moon hidden behind Jupiter, eclipsed or outside the field is
 // not), whether the picture is south up and mirrored, the instant drawn, and
