@@ -40,7 +40,7 @@ std::string keysSentence() {
   const auto& rows = galilean::kCommandRows;
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     sentence += i == 0 ? " " : i + 1 == std::size(rows) ? ", and " : ", ";
-    sentence += rows[i].help;
+    sentence += std::string(rows[i].keyName) + " " + std::string(rows[i].help);
   }
   sentence += ".";
   std::string wrapped;

@@ -61,7 +61,29 @@ export function createControls(elements, actions) {
     }));
   }
 
+  // The animation's keys, from the program's table of its commands: each
+  // command's label and key, and its words for a screen reader; the pause
+  // (any other key) is Space.
+  function setCommands(commands) {
+    const group = elements.root.querySelector('[data-for="animation"]');
+    group.replaceChildren(...commands.map((command) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      const pause = command.key === 0;
+      button.dataset.key = String(pause ? 32 : command.key);
+      const key = document.createElement('kbd');
+      key.textContent = pause ? '\u2423' : command.keyName;
+      button.append(`${command.button} `, key);
+      const spoken = command.keyName === 'Esc' ? 'Escape' : command.keyName;
+      button.setAttribute('aria-label', pause ? command.name[0].toUpperCase() + command.name.slice(1)
+        : `${spoken}: ${command.name}`);
+      return button;
+    }));
+  }
+
   return {
+    setCommands,
+
     // Shows the group of the program's state ({kind, prompt, entries}).
     show(state) {
       if (state.kind === 'eyepiece') showEyepieces(state);

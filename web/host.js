@@ -26,6 +26,7 @@ const ENTER = 13;
 // options: testMode, fixedNow (test mode's clock, M,D,YYYY,HH.MMSS), view
 // (the screen, screen_view.js), onText(text) (the text grid is known),
 // onMarks(where) (the table of the picture's marks is known: picture_marks.js),
+// onTexts(texts) (the program's own texts: its prompts and its commands),
 // onTurn(waiting) (the program is about to wait: true for a keystroke,
 // false for a frame), onTaken(code) (the program took a keystroke),
 // onEnded(status).
@@ -57,6 +58,11 @@ export function createHost(options) {
 
     showMarks(heap, address) {
       options.onMarks?.({ heap, address });
+    },
+
+    // The program's own texts (its dialogue's prompts, its commands), once the screen opens.
+    programTexts(json) {
+      options.onTexts?.(JSON.parse(json));
     },
 
     // The next keystroke for the program, or -1. buffered: keystrokes in its buffer.

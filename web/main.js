@@ -22,7 +22,7 @@ import { programCode } from './program_code.js';
 import { createHost } from './host.js';
 import { keystrokeOf } from './keys.js';
 import { createScreenView } from './screen_view.js';
-import { createScreenText, screenState } from './screen_state.js';
+import { createScreenText, screenState, setProgramTexts } from './screen_state.js';
 import { fitScreen } from './screen_fit.js';
 import { createControls } from './controls.js';
 import { hintFor } from './hints.js';
@@ -112,6 +112,10 @@ function startRun(files, start = DIALOGUE, theory = pageTheory) {
     view,
     onText(where) { current.text = createScreenText(where); },
     onMarks(where) { current.marks = createMarksTable(where); },
+    onTexts(texts) {
+      setProgramTexts(texts);
+      controls.setCommands(texts.commands);
+    },
     onTurn(waiting) { if (run === current) programTurn(current, waiting); },
     onTaken(code) { if (run === current) keyTaken(current, code); },
     onEnded(status) { if (run === current) programEnded(current, status); },

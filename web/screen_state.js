@@ -5,9 +5,9 @@
 // the user from this; it changes nothing the program computes or draws.
 //
 // Waiting for a keystroke, the cursor stands after what the program asked:
-//   "MO/DAY/YR OR JD (D/J/Quit)"           the dialogue's menu
-//   "WANT SOUTH POLE UP? "                 the orientation question
-//   a prompt and "? ", then what is typed  a line of numbers (see PROMPTS)
+//   the dialogue's menu line               the menu (the program's texts: setProgramTexts)
+//   the orientation question               Y or N
+//   a prompt and "? ", then what is typed  a line of numbers
 //   below "DATE: ..." and "UT: ..."        the Julian Day's result, waiting for any key
 // Polling between frames, the cursor is on row 2 (the instant's row is the
 // last text of every frame) in the animation and its pause, and below the
@@ -16,18 +16,23 @@
 const COLUMNS = 80;
 const ROWS = 30;
 
-// The dialogue's texts, as the program writes them.
-const MENU = 'MO/DAY/YR OR JD (D/J/Quit)';
-const ORIENTATION = 'WANT SOUTH POLE UP?';
-const EYEPIECE_MENU = 'Press key in < > to';
+// The dialogue's texts, as the program writes them: the program hands them
+// over when its screen opens (setProgramTexts), so the page copies none.
+let MENU = null;
+let ORIENTATION = null;
+let EYEPIECE_MENU = null;
+let PROMPTS = {};  // each prompt with the "? " that follows it on the row
 const EYEPIECE_FIRST_ROW = 10;
 const INSTANT_ROW = 2;
-export const PROMPTS = {
-  date: 'MO,DY,YR(4DIGIT): ? ',
-  time: 'UT (HR.MISEHU)? ',
-  step: 'TIME INCREMENT IN SECONDS: ? ',
-  julian: 'JD: ? ',
-};
+
+// texts: the program's own (src/browser/program_texts.cpp): menu,
+// orientation, eyepieceMenu, promptEnd and prompts {date, time, step, julian}.
+export function setProgramTexts(texts) {
+  MENU = texts.menu;
+  ORIENTATION = texts.orientation.trimEnd();  // the row as read, trailing blanks removed
+  EYEPIECE_MENU = texts.eyepieceMenu;
+  PROMPTS = Object.fromEntries(Object.entries(texts.prompts).map(([name, prompt]) => [name, prompt + texts.promptEnd]));
+}
 const LINE_ROWS = 4;  // a prompt and the longest typed line take at most this many rows
 
 // The text grid of one run: rows as strings (trailing blanks removed,
@@ -111,7 +116,9 @@ export function screenState(text, waiting, ended, paused = false) {
 export function julianDayShown(text) {
   for (let row = text.cursorRow(); row > 0; --row) {
     const line = text.row(row);
-    if (line.startsWith('JD: ') && !line.startsWith(PROMPTS.julian)) return Number(line.slice(4));
+    if (line.startsWith('JD: ') && PROMPTS.julian !== undefined && !line.startsWith(PROMPTS.julian)) {
+      return Number(line.slice(4));
+    }
   }
   return NaN;
 }

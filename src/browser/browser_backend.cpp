@@ -40,6 +40,7 @@
 #include "console/changed_rows.h"
 #include "console/console.h"
 #include "console/console_backend.h"
+#include "browser/program_texts.h"
 #include "console/console_harness.h"
 
 namespace galilean::backend {
@@ -89,6 +90,7 @@ EM_JS(void, galileanShowText, (const char* cells, const int* cursorRow, const in
 });
 // Where the marks table stands in the module's memory.
 EM_JS(void, galileanShowMarks, (const double* marks), { Module.galilean.showMarks(HEAPU8, marks); });
+EM_JS(void, galileanProgramTexts, (const char* json), { Module.galilean.programTexts(UTF8ToString(json)); });
 // The page's fixed "now" (M,D,YYYY,HH.MMSS) into text, when it has one (tests).
 EM_JS(int, galileanFixedNow, (char* text, int size), {
   const now = Module.galilean.fixedNow;
@@ -175,6 +177,7 @@ void open() {
     page.palette[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
   page.repaintAll = true;
+  galileanProgramTexts(programTextsJson().c_str());  // before the first turn, which the page reads by them
   const Surface& shown = surface();
   galileanShowText(shown.cells.data(), &shown.cursorRow, &shown.cursorColumn);
   galileanShowMarks(page.marks.data());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "control/dialogue_texts.h"
 #include "display/dots.h"
 #include "display/picture.h"
 #include "display/status_lines.h"
@@ -93,7 +94,7 @@ void writeMenu(const ProgramState& state) {
   if (first < 0) {
     first = 0;
     moveCursor(kPanelFirstRow, 1);
-    writeLine("Press key in < > to");
+    writeLine(dialogue::kEyepieceMenu);
     writeLine("select eyepiece. Press");
     writeLine("<ESC> to skip.");
   }

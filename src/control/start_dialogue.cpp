@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/standard_streams.h"
 #include "text/typed_line.h"
+#include "control/dialogue_texts.h"
 #include "control/record_steps.h"
 
 namespace galilean {
@@ -41,13 +42,13 @@ void setDateFromClock(ProgramState& state, const UtcInstant& instant) {
 // midnight passing between the two lines cannot put the time on the wrong day.
 void calendarEntry(ProgramState& state) {
   bool dateNow = false;
-  if (!readNumbersOrEmpty("MO,DY,YR(4DIGIT): ",
+  if (!readNumbersOrEmpty(dialogue::kDatePrompt,
                           {&state.calendarMonth, &state.calendarDay, &state.calendarYear}, dateNow)) {
     return;
   }
   if (dateNow) setDateFromClock(state, currentUtc());
   bool timeNow = false;
-  if (!readNumbersOrEmpty("UT (HR.MISEHU)", {&state.utClock}, timeNow)) return;
+  if (!readNumbersOrEmpty(dialogue::kTimePrompt, {&state.utClock}, timeNow)) return;
   if (timeNow) {
     const UtcInstant now = currentUtc();
     if (dateNow) setDateFromClock(state, now);
@@ -64,7 +65,7 @@ void calendarEntry(ProgramState& state) {
 // waits for a key (or the window to close) so the result can be read.
 // startCenturies is not touched and no animation starts.
 void julianDayEntry(ProgramState& state) {
-  if (!readNumbers("JD: ", {&state.julianDay})) return;
+  if (!readNumbers(dialogue::kJulianDayPrompt, {&state.julianDay})) return;
   julianToCalendar(state);
 
   // The same rows as on the screen: each number in its free form followed
@@ -99,8 +100,8 @@ void centreTitle(const ProgramState& state) {
 void dateMenu(ProgramState& state) {
   while (!programEnding()) {
     writeLine("");
-    writeLine("CHOOSE:");
-    writeText("MO/DAY/YR OR JD (D/J/Quit)");
+    writeLine(dialogue::kChoose);
+    writeText(dialogue::kMenu);
     state.keyText = waitKey();
     if (programEnding()) return;
     writeLine("");
@@ -121,7 +122,7 @@ void dateMenu(ProgramState& state) {
     // Any other key, function and cursor keys included (two characters,
     // the first 0): the menu again, below, without clearing the screen, at
     // once: no pause, timed or counted, comes between.
-    writeLine("REENTER");
+    writeLine(dialogue::kReenter);
   }
 }
 
@@ -135,7 +136,7 @@ Step startDialogue(ProgramState& state) {
   state.aspect = 1;
 
   clearScreen();
-  state.startTitle = "ENTER START DATE";
+  state.startTitle = dialogue::kTitle;
   centreTitle(state);
 
   dateMenu(state);
@@ -145,14 +146,14 @@ Step startDialogue(ProgramState& state) {
   // zero holds the instant still.
   writeLine("");
   double seconds = 0;
-  if (!readNumbers("TIME INCREMENT IN SECONDS: ", {&seconds})) return Step::End;
+  if (!readNumbers(dialogue::kStepPrompt, {&seconds})) return Step::End;
   state.stepCenturies = seconds / constants::kSecondsPerCentury;
 
   // "Y" or "y" puts the south pole up; any other key, a function key
   // included, leaves the north up. The key is not echoed.
   writeLine("");
   state.southUp = false;
-  writeText("WANT SOUTH POLE UP? ");
+  writeText(dialogue::kOrientation);
   state.keyText = waitKey();
   if (programEnding()) return Step::End;
   state.southUp = state.keyText.is('Y', 'y');

@@ -6,6 +6,10 @@
 
 namespace galilean::modern {
 
+// The Earth and the Sun come from one call (ERFA's eraEpv00), and Jupiter's
+// barycentric place is its heliocentric VSOP87 place plus that Sun: another
+// series for the Earth must give the Sun's barycentric place too, or Jupiter
+// moves with it.
 SlowParts slowPartsAt(double tdbDays) {
   const EarthAndSun bodies = earthAndSunBarycentric(tdbDays);
   const State jupiter = jupiterHeliocentric(tdbDays);

@@ -163,10 +163,11 @@ test('screen readers: the keys say what they do, and the rows are read when aske
   await web.settle(tab);
   const labels = await tab.page.$$eval('#controls [data-for="animation"] button', (buttons) =>
     buttons.map((button) => button.getAttribute('aria-label')));
-  assert.deepEqual(labels, ['Escape: new date', 'Pause, or resume after a pause',
+  // The program's table of its commands, in its order (the legend's).
+  assert.deepEqual(labels, ['Escape: new date',
     'B: back up, reverse the direction of time', 'F: faster, double the time step', 'S: slower, halve the time step',
-    'Z: zoom in by two', 'M: zoom out by two', 'R: reset the scale', 'T: moon trails on or off', 'G: grid on or off',
-    'E: eyepiece view, choose an eyepiece']);
+    'Z: zoom in by two', 'M: zoom out by two', 'T: moon trails on or off', 'R: reset the scale', 'G: grid on or off',
+    'E: eyepiece view, choose an eyepiece', 'Pause, or resume after a pause']);
   const unnamed = await tab.page.$$eval('button', (buttons) => buttons
     .filter((button) => !(button.getAttribute('aria-label') || button.textContent.trim())).length);
   assert.equal(unnamed, 0, 'every button has a name');

@@ -60,8 +60,8 @@ test('touch: the keys follow the program, and the eyepiece menu by taps keeps th
     await tap(tab, '#line-form button[type=submit]', 5);
     await expectKeys(tab, ['South up Y', 'North up N'], `${viewport}: the orientation`);
     await tap(tab, button('North up N'));
-    await expectKeys(tab, ['New date Esc', 'Pause ␣', 'Reverse B', 'Faster F', 'Slower S', 'Zoom in Z', 'Zoom out M',
-      'Reset scale R', 'Trails T', 'Grid G', 'Eyepiece E'], `${viewport}: the animation`);
+    await expectKeys(tab, ['New date Esc', 'Reverse B', 'Faster F', 'Slower S', 'Zoom in Z', 'Zoom out M', 'Trails T',
+      'Reset scale R', 'Grid G', 'Eyepiece E', 'Pause ␣'], `${viewport}: the animation`);
     await tap(tab, button('Eyepiece E'));
     await expectKeys(tab, ['A 32 mm Plossl', 'B 25 mm Plossl', 'C 15 mm Wide Field', 'D 10 mm Wide Field',
       'E 6 mm Ultra Wide', 'Skip Esc'], `${viewport}: the eyepiece menu, with the sample's names`);
