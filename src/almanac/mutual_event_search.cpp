@@ -1,6 +1,7 @@
 #include "almanac/mutual_event_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -306,9 +307,25 @@ std::vector<MutualEvent> findMutualEvents(modern::SlowPartsCache& cache, double 
   std::vector<MutualEvent> events;
   if (!std::isfinite(fromUtcDays) || !std::isfinite(toUtcDays) || !(toUtcDays >= fromUtcDays)) return events;
   std::vector<Candidate> candidates;
-  constexpr int kPairs = 6;
-  constexpr int kPairFirst[kPairs] = {0, 0, 0, 1, 1, 2};
-  constexpr int kPairSecond[kPairs] = {1, 2, 3, 2, 3, 3};
+  // Every pair of moons of the body table, the lower number first.
+  constexpr int kPairs = kMoonCount * (kMoonCount - 1) / 2;
+  constexpr auto kPairMoons = [] {
+    std::array<std::array<int, 2>, kPairs> pairs{};
+    int p = 0;
+    for (int first = 0; first < kMoonCount; ++first)
+      for (int second = first + 1; second < kMoonCount; ++second) pairs[p++] = {first, second};
+    return pairs;
+  }();
+  constexpr auto kPairFirst = [&] {
+    std::array<int, kPairs> firsts{};
+    for (int p = 0; p < kPairs; ++p) firsts[p] = kPairMoons[p][0];
+    return firsts;
+  }();
+  constexpr auto kPairSecond = [&] {
+    std::array<int, kPairs> seconds{};
+    for (int p = 0; p < kPairs; ++p) seconds[p] = kPairMoons[p][1];
+    return seconds;
+  }();
   PairSample previous[kPairs][2];
   // The samples stand at whole multiples of kSampleDays from J2000.0, not
   // at the span's start: a span that holds an event samples it at the same

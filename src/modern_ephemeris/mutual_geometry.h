@@ -12,6 +12,7 @@
 // and the penumbra can be compared there directly.
 
 #include "modern_ephemeris/slow_parts_cache.h"
+#include "state/bodies.h"
 
 namespace galilean::modern {
 
@@ -69,7 +70,7 @@ MutualGeometry mutualGeometry(SlowPartsCache& cache, int first, int second, Mutu
 // line from a viewer through another is the geometry above to within the
 // moons' motion during the light times between them (a few hundred km at most).
 struct MoonsAndViewers {
-  State moons[4];
+  State moons[kMoonCount];  // the body table's moons, in its order
   Vec3 earth;
   Vec3 sun;
 };

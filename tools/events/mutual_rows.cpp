@@ -13,7 +13,7 @@
 
 namespace galilean::events {
 
-std::vector<MutualRow> findMutualRows(double from, double to, const std::array<bool, 4>& moons, bool haveSite,
+std::vector<MutualRow> findMutualRows(double from, double to, const MoonChoice& moons, bool haveSite,
                                       const Site& site, TableTheory theory) {
   const ModernTheory modernSky;
   // The search counts UTC days from J2000.0; the table, centuries of UT.

@@ -31,7 +31,7 @@ struct MutualRow {
 // to] (centuries) that involves at least one of the asked-for moons, in order
 // of first contact. With a site, the sky there at each maximum, from the
 // table's theory.
-std::vector<MutualRow> findMutualRows(double from, double to, const std::array<bool, 4>& moons, bool haveSite,
+std::vector<MutualRow> findMutualRows(double from, double to, const MoonChoice& moons, bool haveSite,
                                       const Site& site, TableTheory theory);
 
 // "Europa occults Io", "Ganymede eclipses Callisto".
