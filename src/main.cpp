@@ -117,13 +117,7 @@ int main(int argc, char** argv) {
   static galilean::Program program;
   program.source.theory = options.theory;
   program.start = galilean::runStartOf(options);
-  std::string note;
-  std::string problem;
-  if (!galilean::enterConfigurationFolder(options, note, problem)) {
-    std::fprintf(stderr, "galilean: %s\n", problem.c_str());
-    return 2;
-  }
-  if (!note.empty()) std::fprintf(stderr, "galilean: %s\n", note.c_str());
+  if (!galilean::enterConfigurationFolderSaying(options, "galilean")) return 2;
   galilean::startUp(program, options.view);
   galilean::closeConsole();
   return galilean::exitStatus();

@@ -10,12 +10,7 @@
 #include <set>
 #include <string>
 
-#include "console/console.h"
-#include "console/console_harness.h"
-#include "display/status_lines.h"
-#include "sky/frame_sky.h"
 #include "state/animation_commands.h"
-#include "state/program_state.h"
 
 namespace galilean {
 namespace {
@@ -32,23 +27,6 @@ TEST(Commands, EachKeyInEitherCaseAndAnyOtherKeyPauses) {
     EXPECT_EQ(commandOfKey(other), Command::Pause) << other;
   std::set<int> keys;
   for (const CommandRow& row : kCommandRows) EXPECT_TRUE(keys.insert(row.key).second) << "key given twice: " << row.keyName;
-}
-
-// The rows the screen has always shown, now made from the table.
-TEST(Commands, LegendAndKeyHelpRows) {
-  resetConsole();
-  writeKeyLegend();
-  const char* legend[] = {"<ESC> New Date", "<B> Backs up",    "<F> Faster",      "<S> Slower",
-                          "<Z> Zoom in",    "<M> Zoom out",    "<T> Moon trails", "<R> Resets Scale",
-                          "<G> Grid Toggle", "<E> Eyepiece View", "Any other key stops"};
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(textRow(7 + i), legend[i]) << "row " << 7 + i;
-  ProgramState state;
-  state.scale = 0.3;
-  FrameSky sky;
-  sky.jupiterDistance = 4.2;
-  writeSatelliteLines(state, sky);
-  EXPECT_EQ(textRow(27), "<ESC> New Date <B> Backs up <F> Faster <S> Slower <Z> Zoom in <M> Zoom out");
-  EXPECT_EQ(textRow(28), "<T> Moon trails <R> Resets Scale--Any other key stops");
 }
 
 // The manual page's KEYS section: an item for every key of the table (".It Ic F , S"

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -151,6 +152,17 @@ bool enterConfigurationFolder(const LaunchOptions& options, std::string& note, s
   if (folder.empty() || ::chdir(folder.c_str()) == 0) return true;
   problem = "cannot enter the folder " + printable(folder) + ": " + std::strerror(errno);
   return false;
+}
+
+bool enterConfigurationFolderSaying(const LaunchOptions& options, const char* program) {
+  std::string note;
+  std::string problem;
+  if (!enterConfigurationFolder(options, note, problem)) {
+    std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
+    return false;
+  }
+  if (!note.empty()) std::fprintf(stderr, "%s: %s\n", program, note.c_str());
+  return true;
 }
 
 std::string_view launchOptionsHelp() {

@@ -60,6 +60,10 @@ enum class LaunchOption {
 // cannot be made or entered.
 [[nodiscard]] bool enterConfigurationFolder(const LaunchOptions& options, std::string& note, std::string& problem);
 
+// The same for a program's main: the note or the problem goes to standard
+// error behind "<program>: ".
+[[nodiscard]] bool enterConfigurationFolderSaying(const LaunchOptions& options, const char* program);
+
 // The lines of a --help text that describe the shared options, indented as
 // the programs' help texts are.
 std::string_view launchOptionsHelp();

@@ -207,13 +207,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "galilean-headless: cannot open the current folder: %s\n", std::strerror(errno));
     return 2;
   }
-  std::string note;
-  std::string problem;
-  if (!galilean::enterConfigurationFolder(options, note, problem)) {
-    std::fprintf(stderr, "galilean-headless: %s\n", problem.c_str());
-    return 2;
-  }
-  if (!note.empty()) std::fprintf(stderr, "galilean-headless: %s\n", note.c_str());
+  if (!galilean::enterConfigurationFolderSaying(options, "galilean-headless")) return 2;
 
   galilean::headless::startScript(run);
   galilean::startUp(program, options.view);
