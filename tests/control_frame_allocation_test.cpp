@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -17,6 +19,25 @@
 
 namespace galilean {
 namespace {
+
+// Runs the session (its frames already queued), counting the allocations made
+// up to each poll that is not a wait, and expects none between two such polls
+// after the first frame. afterPoll runs at every poll, waits included.
+void expectNoAllocationsBetweenPolls(Program& program, test::Session& session, std::size_t frames,
+                                     const std::string& label, const std::function<void()>& afterPoll = {}) {
+  session.polls.reserve(1000);
+  std::vector<long> counts;
+  counts.reserve(1000);
+  session.observe = [&](test::Session&, bool waiting) {
+    if (!waiting) counts.push_back(test::allocationCount());
+    if (afterPoll) afterPoll();
+  };
+  test::runSession(program, session);
+  ASSERT_EQ(counts.size(), frames + 1) << label;
+  for (std::size_t k = 2; k < counts.size(); ++k)
+    EXPECT_EQ(counts[k] - counts[k - 1], 0) << label << ": allocations between polls " << k - 1 << " and " << k;
+  resetConsole();
+}
 
 TEST(FrameAllocation, FramesAllocateNothing) {
   struct Case {
@@ -41,18 +62,8 @@ TEST(FrameAllocation, FramesAllocateNothing) {
     test::prepareState(program);
     program.source.theory = c.theory;
     test::Session session;
-    session.polls.reserve(1000);
-    std::vector<long> counts;
-    counts.reserve(1000);
-    session.observe = [&](test::Session&, bool waiting) {
-      if (!waiting) counts.push_back(test::allocationCount());
-    };
     session.startDate(c.date, c.clock, c.seconds).frames(60);
-    test::runSession(program, session);
-    ASSERT_EQ(counts.size(), 61u) << c.label;
-    for (std::size_t k = 2; k < counts.size(); ++k)
-      EXPECT_EQ(counts[k] - counts[k - 1], 0) << c.label << ": allocations between polls " << k - 1 << " and " << k;
-    resetConsole();
+    expectNoAllocationsBetweenPolls(program, session, 60, c.label);
   }
 }
 
@@ -67,21 +78,9 @@ TEST(FrameAllocation, FramesThatFollowTheClockAllocateNothing) {
     fixUtc({1, 3, 2027, 21, 27, 7, 0});
     program.start = {true, clockCenturies(), kRealTimeStepCenturies, true, false};
     test::Session session;
-    session.polls.reserve(1000);
-    std::vector<long> counts;
-    counts.reserve(1000);
-    session.observe = [&](test::Session&, bool waiting) {
-      if (!waiting) counts.push_back(test::allocationCount());
-      advanceFixedClock(1.0 / 60);
-    };
     session.frames(300);
-    test::runSession(program, session);
+    expectNoAllocationsBetweenPolls(program, session, 300, theoryName(theory), [] { advanceFixedClock(1.0 / 60); });
     releaseUtc();
-    ASSERT_EQ(counts.size(), 301u) << theoryName(theory);
-    for (std::size_t k = 2; k < counts.size(); ++k)
-      EXPECT_EQ(counts[k] - counts[k - 1], 0)
-          << theoryName(theory) << ": allocations between polls " << k - 1 << " and " << k;
-    resetConsole();
   }
 }
 
